@@ -1,0 +1,16 @@
+# Every dependency comes from Debian's packages; ./ferrowisp installs the missing ones.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(Threads REQUIRED)
+
+if(FERROWISP_APP)
+  find_package(SDL2 REQUIRED)
+  find_package(OpenGL REQUIRED)
+endif()
+if(FERROWISP_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(FERROWISP_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,6 @@
+#pragma once
+// Data files: scenes, templates and data assets by name, and the type registry behind them.
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/assets/TypeRegistry.h"

@@ -1,0 +1,5 @@
+#pragma once
+// The engine and its project settings.
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ProjectSettings.h"

@@ -1,0 +1,119 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/analytics/Analytics.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/TypeRegistry.h"
+#include "platform/core/Assert.h"
+#include "platform/engine/PlatformTypes.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Storage.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fw {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : settings_(std::move(options.settings)),
+      clock_(settings_.time),
+      routines_(clock_),
+      types_(std::make_unique<TypeRegistry>()) {
+  FW_ASSERT(current == nullptr, "only one engine may exist at a time");
+  current = this;
+  RegisterPlatformTypes(*types_);
+  assets_ = std::make_unique<AssetLibrary>(options.assetsFolder, *this);
+  storage_ = std::make_unique<Storage>(options.dataFolder.empty() ? Storage::DefaultDataFolder()
+                                                                  : options.dataFolder);
+  analytics_ = std::make_unique<Analytics>();
+  analytics_->SetEventFile(storage_->persistentDataPath() + "/analytics.jsonl");
+  input_ = std::make_unique<Input>();
+  physics_ = std::make_unique<PhysicsWorld>(settings_);
+  tweens_ = std::make_unique<TweenSystem>();
+  ui_ = std::make_unique<UiSystem>();
+  scene_ = std::make_unique<Scene>("Untitled", this);
+  scene_->GoLive();
+}
+
+Engine::~Engine() {
+  // Hooks of the last scene still reach the services, so the scene goes first.
+  scene_->Unload();
+  scene_.reset();
+  routines_.StopAll();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  FW_ASSERT(current != nullptr, "no engine exists");
+  return *current;
+}
+
+Engine* Engine::CurrentOrNull() { return current; }
+
+bool Engine::RunFrame(double realSeconds) {
+  if (!fatalError_.empty()) return false;
+  clock_.BeginFrame(realSeconds);
+
+  input_->BeginFrame();
+  ui_->ProcessInput(*input_, *scene_);
+
+  while (clock_.BeginFixedStep()) {
+    scene_->RunFixedUpdate();
+    physics_->Step(clock_.fixedDeltaTime());
+    clock_.EndFixedStep();
+    routines_.ResumeAfterPhysicsStep();
+  }
+
+  scene_->RunStart();
+  scene_->RunUpdate();
+  routines_.ResumeFrame();
+  tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  scene_->RunLateUpdate();
+  if (renderer_) renderer_->Render(*this);
+  routines_.ResumeEndOfFrame();
+  scene_->RunDestroyQueue(clock_.timeAsDouble());
+  LoadPendingScene();
+  return fatalError_.empty();
+}
+
+bool Engine::RunFrames(int frames, double realSeconds) {
+  for (int i = 0; i < frames; ++i) {
+    if (!RunFrame(realSeconds)) return false;
+  }
+  return true;
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+  std::string problem;
+  std::unique_ptr<Scene> loaded = assets_->BuildScene(name, &problem);
+  if (!loaded) {
+    LogError("SCENE: " + problem);
+    if (error) *error = problem;
+    return false;
+  }
+  ReplaceScene(std::move(loaded));
+  return true;
+}
+
+void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
+  FW_ASSERT(scene && !scene->live(), "a replacement scene arrives dormant");
+  scene_->Unload();
+  tweens_->KillAll();
+  scene_ = std::move(scene);
+  scene_->GoLive();
+}
+
+void Engine::LoadPendingScene() {
+  if (pendingScene_.empty()) return;
+  const std::string name = std::exchange(pendingScene_, {});
+  std::string problem;
+  if (!LoadSceneNow(name, &problem)) fatalError_ = problem;
+}
+
+}  // namespace fw

@@ -1,0 +1,271 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Assert.h"
+#include "platform/engine/Engine.h"
+
+namespace fw {
+
+Scene::Scene(std::string name, Engine* engine) : name_(std::move(name)), engine_(engine) {}
+
+Scene::~Scene() {
+  if (live_) Unload();
+  // Dormant objects never ran: free them without hooks.
+  objects_.clear();
+}
+
+Engine& Scene::engine() const {
+  FW_ASSERT(engine_ != nullptr, "this scene does not run in an engine");
+  return *engine_;
+}
+
+RoutineScheduler& Scene::routines() const { return engine().routines(); }
+
+SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
+  SceneObject& adopted = *object;
+  objects_.push_back(std::move(object));
+  return adopted;
+}
+
+SceneObject& Scene::CreateObject(std::string name, Node* parent) {
+  SceneObject& object = Adopt(std::make_unique<SceneObject>(*this, std::move(name)));
+  if (parent) {
+    object.node_.SetParent(parent, false);  // hooks run there when the parent is active
+  } else {
+    object.ApplyActivity();
+  }
+  return object;
+}
+
+void Scene::Destroy(SceneObject& object, float delaySeconds) {
+  FW_ASSERT(&object.scene() == this, "destroy an object through its own scene");
+  if (object.destroyed_) return;
+  if (!engine_) {
+    DestroyObjectNow(object);
+    Sweep();
+    return;
+  }
+  object.destroyQueued_ = true;
+  pending_.push_back({object.handleId(), true, engine_->clock().timeAsDouble() + delaySeconds});
+}
+
+void Scene::Destroy(Component& component, float delaySeconds) {
+  FW_ASSERT(&component.scene() == this, "destroy a component through its own scene");
+  if (component.destroyed_) return;
+  if (!engine_) {
+    DestroyComponentNow(component);
+    Sweep();
+    return;
+  }
+  component.destroyQueued_ = true;
+  pending_.push_back(
+      {component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
+}
+
+void Scene::DestroyImmediate(SceneObject& object) {
+  DestroyObjectNow(object);
+  if (iterating_ == 0) Sweep();
+}
+
+void Scene::DestroyImmediate(Component& component) {
+  DestroyComponentNow(component);
+  if (iterating_ == 0) Sweep();
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (o && o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
+  for (const auto& o : objects_) {
+    if (o && o->activeInHierarchy() && o->CompareTag(tag)) found.push_back(o.get());
+  }
+  return found;
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (o && o->activeInHierarchy() && o->name() == name) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::objects() const {
+  std::vector<SceneObject*> all;
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_) all.push_back(o.get());
+  }
+  return all;
+}
+
+std::vector<SceneObject*> Scene::roots() const {
+  std::vector<SceneObject*> found;
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_ && o->node_.parent() == nullptr) found.push_back(o.get());
+  }
+  return found;
+}
+
+size_t Scene::objectCount() const {
+  return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                           [](const auto& o) { return o && !o->destroyed_; }));
+}
+
+void Scene::GoLive() {
+  FW_ASSERT(engine_ != nullptr, "only a scene of an engine can run");
+  if (live_) return;
+  live_ = true;
+  ++iterating_;
+  for (SceneObject* root : roots()) {
+    if (!root->destroyed_ && root->node_.parent() == nullptr) root->ApplyActivity();
+  }
+  --iterating_;
+  Sweep();
+}
+
+void Scene::Unload() {
+  ++iterating_;
+  for (SceneObject* root : roots()) DestroyObjectNow(*root);
+  --iterating_;
+  pending_.clear();
+  live_ = false;
+  Sweep();
+}
+
+template <class Hook>
+void Scene::ForEachRunnable(Hook hook) {
+  ++iterating_;
+  // Objects created during the walk are appended and first run on the next frame.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneObject* o = objects_[i].get();
+    if (!o || !o->activeInHierarchy_) continue;
+    for (size_t c = 0; c < o->components_.size() && o->activeInHierarchy_; ++c) {
+      Component* component = o->components_[c].get();
+      if (!component || component->destroyed_ || !component->enableFired_) continue;
+      hook(*component);
+    }
+  }
+  --iterating_;
+}
+
+void Scene::RunStart() {
+  ForEachRunnable([](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    c.Start();
+  });
+}
+
+void Scene::RunFixedUpdate() {
+  ForEachRunnable([](Component& c) {
+    if (!c.started_) {
+      // Start comes before a component's first step of either kind.
+      c.started_ = true;
+      c.Start();
+      if (!c.isActiveAndEnabled()) return;
+    }
+    c.FixedUpdate();
+  });
+}
+
+void Scene::RunUpdate() {
+  ForEachRunnable([](Component& c) {
+    if (c.started_) c.Update();
+  });
+}
+
+void Scene::RunLateUpdate() {
+  ForEachRunnable([](Component& c) {
+    if (c.started_) c.LateUpdate();
+  });
+}
+
+void Scene::RunDestroyQueue(double gameTime) {
+  // Destroying may queue more (OnDestroy hooks); those due now are handled in the same pass.
+  for (size_t i = 0; i < pending_.size();) {
+    if (pending_[i].dueTime > gameTime) {
+      ++i;
+      continue;
+    }
+    const PendingDestroy due = pending_[i];
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    Referenceable* target = HandleTable::Resolve(due.target);
+    if (!target) continue;
+    if (due.isObject) {
+      DestroyObjectNow(static_cast<SceneObject&>(*target));
+    } else {
+      DestroyComponentNow(static_cast<Component&>(*target));
+    }
+  }
+  Sweep();
+}
+
+void Scene::ObjectDeactivated(SceneObject& object) {
+  if (engine_) engine_->routines().StopAllOf(object);
+}
+
+void Scene::MarkDestroyed(SceneObject& object) {
+  object.destroyed_ = true;
+  for (Node* child : object.node_.children()) MarkDestroyed(child->object());
+}
+
+void Scene::DestroyObjectNow(SceneObject& object) {
+  if (object.destroyed_) return;
+  ++iterating_;
+  object.Deactivate();
+  MarkDestroyed(object);
+
+  // OnDestroy for the whole subtree, parents first, before any handle goes dark, so the hooks
+  // can still reach their neighbours.
+  std::vector<SceneObject*> subtree{&object};
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    for (Node* child : subtree[i]->node_.children()) subtree.push_back(&child->object());
+  }
+  for (SceneObject* o : subtree) {
+    for (size_t c = 0; c < o->components_.size(); ++c) {
+      Component* component = o->components_[c].get();
+      if (!component || component->destroyed_) continue;
+      component->destroyed_ = true;
+      if (component->awoken_) component->OnDestroy();
+    }
+  }
+  object.node_.DetachFromParent();
+  for (SceneObject* o : subtree) {
+    if (engine_) engine_->routines().StopAllOf(*o);
+    for (auto& component : o->components_) {
+      if (component) component->ReleaseHandle();
+    }
+    o->node_.ReleaseHandle();
+    o->ReleaseHandle();
+  }
+  --iterating_;
+  needsSweep_ = true;
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+  if (component.destroyed_) return;
+  SceneObject& owner = component.object();
+  if (owner.activeInHierarchy_) owner.FireDisable(component);
+  component.destroyed_ = true;
+  if (component.awoken_) component.OnDestroy();
+  if (engine_) engine_->routines().StopAllOf(component);
+  component.ReleaseHandle();
+  needsSweep_ = true;
+}
+
+void Scene::Sweep() {
+  if (!needsSweep_ || iterating_ > 0) return;
+  needsSweep_ = false;
+  std::erase_if(objects_, [](const auto& o) { return !o || o->destroyed_; });
+  for (auto& o : objects_) {
+    std::erase_if(o->components_, [](const auto& c) { return !c || c->destroyed_; });
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,126 @@
+#pragma once
+// A scene owns its objects, in creation order. A live scene belongs to the engine and runs;
+// a dormant scene (a template, or a scene being loaded) holds objects that never run until
+// they are cloned into, or the scene is made, a live one.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+
+namespace fw {
+
+class Engine;
+class RoutineScheduler;
+
+/// A set of scene objects.
+class Scene {
+ public:
+  /// A dormant scene; `engine` is where it will run once made live (none for templates).
+  explicit Scene(std::string name, Engine* engine = nullptr);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  bool live() const { return live_; }
+  bool hasEngine() const { return engine_ != nullptr; }
+  Engine& engine() const;
+  RoutineScheduler& routines() const;
+
+  /// A new object at the origin, under `parent` when given; active at once in a live scene.
+  SceneObject& CreateObject(std::string name = "Object", Node* parent = nullptr);
+
+  /// Clones `source` and its subtree (from any scene, templates included) into this scene.
+  /// The clone keeps the source's local placement under `parent`; references that point inside
+  /// the source subtree are remapped onto the clone. Awake/OnEnable run once the whole clone
+  /// is built.
+  SceneObject& Instantiate(const SceneObject& source, Node* parent = nullptr);
+  /// The same, placed at a world position and rotation.
+  SceneObject& Instantiate(const SceneObject& source, const Vector3& position,
+                           const Quaternion& rotation, Node* parent = nullptr);
+
+  /// Destroys an object and its subtree at the end of the frame, or `delaySeconds` of game time
+  /// later.
+  void Destroy(SceneObject& object, float delaySeconds = 0);
+  /// Destroys one component at the end of the frame, or later.
+  void Destroy(Component& component, float delaySeconds = 0);
+  /// Destroys at once: hooks run and handles read as none before this returns.
+  void DestroyImmediate(SceneObject& object);
+  void DestroyImmediate(Component& component);
+
+  /// The first active object with `tag`, in creation order, or nullptr.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  /// Every active object with `tag`, in creation order.
+  std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+  /// The first active object named `name`, or nullptr.
+  SceneObject* Find(std::string_view name) const;
+  /// The first live component of type T on an active object.
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& o : objects_) {
+      if (!o || !o->activeInHierarchy()) continue;
+      if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (!o || !o->activeInHierarchy()) continue;
+      for (T* c : o->GetComponents<T>()) found.push_back(c);
+    }
+    return found;
+  }
+
+  /// Every object not yet destroyed, in creation order (inactive ones too).
+  std::vector<SceneObject*> objects() const;
+  /// Objects without a parent, in creation order.
+  std::vector<SceneObject*> roots() const;
+  size_t objectCount() const;
+
+  // ---- The engine's side ----------------------------------------------------------------------
+
+  /// Makes a dormant scene live: its active objects are awoken and enabled, in order.
+  void GoLive();
+  /// Destroys every object (hooks run); the scene is dormant and empty afterwards.
+  void Unload();
+  /// Runs Start for components that are enabled and have not started.
+  void RunStart();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  /// Destroys what is due at `gameTime` and frees the memory of destroyed objects.
+  void RunDestroyQueue(double gameTime);
+  /// Notification from an object whose subtree just stopped being active.
+  void ObjectDeactivated(SceneObject& object);
+
+ private:
+  struct PendingDestroy {
+    HandleId target;  // an object or a component
+    bool isObject;
+    double dueTime;
+  };
+  template <class Hook>
+  void ForEachRunnable(Hook hook);
+  SceneObject& Instantiate(const SceneObject& source, const Vector3& position,
+                           const Quaternion& rotation, Node* parent, bool worldPlacement);
+  void DestroyObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  void MarkDestroyed(SceneObject& object);
+  void Sweep();
+  SceneObject& Adopt(std::unique_ptr<SceneObject> object);
+
+  std::string name_;
+  Engine* engine_;
+  bool live_ = false;
+  int iterating_ = 0;  // frame phases walking objects_; freeing waits for the sweep
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<PendingDestroy> pending_;
+  bool needsSweep_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,4 @@
+#pragma once
+// Persistent storage: the data folder and atomic whole-file text IO.
+
+#include "platform/storage/Storage.h"

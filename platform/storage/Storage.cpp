@@ -1,0 +1,199 @@
+#include "platform/storage/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "platform/storage/FileDescriptor.h"
+
+namespace fw {
+
+namespace {
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (!path.empty() && path.back() == '/') path.pop_back();
+  return path;
+}
+
+void Report(std::string* error, std::string_view action, const std::string& path, int code) {
+  if (!error) return;
+  *error = std::string(action) + " '" + path + "': " + std::generic_category().message(code);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p; the folder itself is private to the user (0700), the parents get the usual mode.
+// Returns 0 or the errno of the step that failed.
+int MakeFolders(const std::string& folder) {
+  if (IsFolder(folder)) return 0;
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1)) {
+    const std::string parent = folder.substr(0, slash);
+    if (::mkdir(parent.c_str(), 0755) != 0 && errno != EEXIST) return errno;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0) {
+    if (errno != EEXIST) return errno;
+    if (!IsFolder(folder)) return ENOTDIR;
+  }
+  return 0;
+}
+
+// Returns 0 or the errno of the failed write.
+int WriteFully(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
+int Fsync(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// A name beside the target that no other writer in this or another process picks.
+std::string TemporaryPath(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return FolderOf(path) + "/." + NameOf(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
+         std::to_string(counter++);
+}
+
+// Writes `text` to a new file at `temporary` and flushes it to disk. Returns 0, or an errno
+// after removing the partial file (but never a file of that name that was there before).
+int WriteTemporary(const std::string& temporary, const std::string& target, std::string_view text) {
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file) return errno;
+  struct stat old {};
+  // Replacing a file keeps its permissions, as an in-place rewrite would.
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(file.get(), old.st_mode & 07777);
+  int failed = WriteFully(file.get(), text);
+  if (!failed) failed = Fsync(file.get());
+  if (const int closeFailed = file.Close(); !failed) failed = closeFailed;
+  if (failed) ::unlink(temporary.c_str());
+  return failed;
+}
+
+// Makes a finished rename durable. Some file systems cannot sync a folder; the new file is in
+// place by then, so a failure here is not reported.
+void SyncFolder(const std::string& folder) {
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory) Fsync(directory.get());
+}
+
+}  // namespace
+
+std::string Storage::DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return WithoutTrailingSlashes(dataHome) + "/ferrowisp";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return WithoutTrailingSlashes(home) + "/.local/share/ferrowisp";
+  return "./ferrowisp-data";
+}
+
+Storage::Storage(std::string dataFolder)
+    : dataFolder_(WithoutTrailingSlashes(std::move(dataFolder))) {}
+
+bool Storage::Exists(const std::string& path) const {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> Storage::ReadAllText(const std::string& path, std::string* error) const {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file) {
+    Report(error, "cannot open", path, errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count == 0) return text;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Report(error, "cannot read", path, errno);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(count));
+  }
+}
+
+bool Storage::WriteAllText(const std::string& path, std::string_view text, std::string* error) {
+  const std::string folder = FolderOf(path);
+  if (const int failed = MakeFolders(folder)) {
+    Report(error, "cannot create the folder", folder, failed);
+    return false;
+  }
+  std::string temporary = TemporaryPath(path);
+  int failed = WriteTemporary(temporary, path, text);
+  // A leftover of an earlier process that had the same id; the next name is free.
+  for (int retry = 0; failed == EEXIST && retry < 8; ++retry) {
+    temporary = TemporaryPath(path);
+    failed = WriteTemporary(temporary, path, text);
+  }
+  if (!failed && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    failed = errno;
+    ::unlink(temporary.c_str());
+  }
+  if (failed) {
+    Report(error, "cannot write", path, failed);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool Storage::Delete(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  Report(error, "cannot delete", path, errno);
+  return false;
+}
+
+bool Storage::Move(const std::string& from, const std::string& to, std::string* error) {
+  const std::string folder = FolderOf(to);
+  if (const int failed = MakeFolders(folder)) {
+    Report(error, "cannot create the folder", folder, failed);
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    Report(error, "cannot move '" + from + "' to", to, errno);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool Storage::Copy(const std::string& from, const std::string& to, std::string* error) {
+  const std::optional<std::string> text = ReadAllText(from, error);
+  return text && WriteAllText(to, *text, error);
+}
+
+}  // namespace fw

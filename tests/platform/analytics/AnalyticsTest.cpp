@@ -1,0 +1,126 @@
+#include "platform/analytics/Analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log/LogCapture.h"
+#include "tests/platform/log/StderrRedirect.h"
+#include "tests/platform/storage/TempFolder.h"
+
+namespace fw {
+namespace {
+
+TEST(Analytics, RecordsEventsInOrder) {
+  Analytics analytics;
+  analytics.MainMenuLoaded();
+  analytics.GameplayStarted();
+  analytics.LevelStarted(1);
+  analytics.LevelCompleted();
+  analytics.LevelStarted(-7);
+  analytics.LevelFailed();
+  const std::vector<AnalyticsEvent> expected = {
+      {"main_menu_loaded", std::nullopt},
+      {"gameplay_started", std::nullopt},
+      {"level_started", 1},
+      {"level_completed", std::nullopt},
+      {"level_started", -7},
+      {"level_failed", std::nullopt},
+  };
+  EXPECT_EQ(analytics.events(), expected);
+  analytics.ClearEvents();
+  EXPECT_TRUE(analytics.events().empty());
+}
+
+TEST(Analytics, InitializeRaisesTheEventOnce) {
+  Analytics analytics;
+  int calls = 0;
+  bool initializedDuringCall = false;
+  analytics.SubscribeInitialized([&] {
+    ++calls;
+    initializedDuringCall = analytics.IsInitialized();
+    analytics.Initialize();  // re-entrant: must not raise again
+  });
+  EXPECT_FALSE(analytics.IsInitialized());
+  analytics.Initialize();
+  analytics.Initialize();
+  EXPECT_TRUE(analytics.IsInitialized());
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(initializedDuringCall);
+  EXPECT_TRUE(analytics.events().empty()) << "initialising is not a recorded event";
+}
+
+TEST(Analytics, OnlyLiveSubscribersHearTheEvent) {
+  Analytics analytics;
+  std::vector<std::string> heard;
+  analytics.SubscribeInitialized([&] { heard.push_back("first"); });
+  const Analytics::SubscriptionId leaving =
+      analytics.SubscribeInitialized([&] { heard.push_back("leaving"); });
+  analytics.SubscribeInitialized([&] { analytics.MainMenuLoaded(); });
+  analytics.UnsubscribeInitialized(leaving);
+  analytics.UnsubscribeInitialized(leaving);
+  analytics.UnsubscribeInitialized(Analytics::SubscriptionId{});
+  analytics.UnsubscribeInitialized(Analytics::SubscriptionId{999});
+  analytics.Initialize();
+  analytics.SubscribeInitialized([&] { heard.push_back("late"); });
+  analytics.Initialize();
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
+  EXPECT_EQ(analytics.events(), (std::vector<AnalyticsEvent>{{"main_menu_loaded", std::nullopt}}));
+}
+
+TEST(Analytics, HandlersMayChangeSubscriptionsWhileRaised) {
+  Analytics analytics;
+  std::vector<std::string> heard;
+  Analytics::SubscriptionId self, other;
+  self = analytics.SubscribeInitialized([&] {
+    // Ends itself (its own function object must survive until it returns) and a later one.
+    analytics.UnsubscribeInitialized(self);
+    analytics.UnsubscribeInitialized(other);
+    for (int i = 0; i < 20; ++i) analytics.SubscribeInitialized([&] { heard.push_back("new"); });
+    heard.push_back("self");
+  });
+  other = analytics.SubscribeInitialized([&] { heard.push_back("other"); });
+  analytics.SubscribeInitialized([&] { heard.push_back("last"); });
+  EXPECT_TRUE(self);
+  EXPECT_FALSE(self == other);
+  analytics.Initialize();
+  EXPECT_EQ(heard, (std::vector<std::string>{"self", "last"}));
+}
+
+TEST(Analytics, EventFileGetsOneJsonLinePerEvent) {
+  test::TempFolder folder;
+  const std::string path = folder / "events.jsonl";
+  Analytics analytics;
+  analytics.MainMenuLoaded();  // before the file is set: memory only
+  analytics.SetEventFile(path);
+  analytics.GameplayStarted();
+  analytics.LevelStarted(1);
+  analytics.LevelFailed();
+  analytics.SetEventFile("");
+  analytics.LevelCompleted();
+  EXPECT_EQ(test::ReadFile(path),
+            "{\"event\":\"gameplay_started\"}\n"
+            "{\"event\":\"level_started\",\"level\":1}\n"
+            "{\"event\":\"level_failed\"}\n");
+  EXPECT_EQ(analytics.events().size(), 5u);
+}
+
+TEST(Analytics, FailedAppendWarnsOnceAndKeepsRecording) {
+  test::TempFolder folder;
+  const std::string path = folder / "missing/events.jsonl";
+  Analytics analytics;
+  analytics.SetEventFile(path);
+  LogCapture log;
+  analytics.GameplayStarted();
+  analytics.LevelStarted(1);
+  analytics.LevelCompleted();
+  const std::vector<std::string> warnings = log.lines(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("ANALYTICS: ", 0), 0u) << warnings[0];
+  EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+  EXPECT_EQ(analytics.events().size(), 3u);
+}
+
+}  // namespace
+}  // namespace fw

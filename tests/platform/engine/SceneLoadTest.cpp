@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/assets.h"
+#include "tests/platform/assets/AssetFolder.h"
+#include "tests/platform/scene/Probe.h"
+#include "tests/support/TestEngine.h"
+
+namespace fw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Counts its creations in a static that outlives every scene.
+class Counter : public Component {
+ public:
+  FW_COMPONENT(Counter)
+  static inline int created = 0;
+
+ protected:
+  void Awake() override { ++created; }
+};
+
+class SceneLoadTest : public ::testing::Test {
+ protected:
+  SceneLoadTest() : engine(folder.path()) {
+    Journal().clear();
+    Counter::created = 0;
+    engine->types().RegisterComponent<Probe>();
+    engine->types().RegisterComponent<Counter>();
+    folder.Write("scenes/Level.json", R"({"objects": [
+      {"id": 1, "name": "Manager", "components": [{"type": "Counter"},
+                                                  {"type": "Probe", "fields": {"label": "level"}}]}
+    ]})");
+  }
+  AssetFolder folder;
+  TestEngine engine;
+};
+
+TEST_F(SceneLoadTest, ReloadReplacesEveryObjectAtTheEndOfTheFrameAndKeepsStatics) {
+  ASSERT_TRUE(engine->LoadSceneNow("Level"));
+  EXPECT_EQ(Counter::created, 1);
+  SceneObject* manager = engine.scene().Find("Manager");
+  ASSERT_NE(manager, nullptr);
+  Handle<SceneObject> old = manager;
+  engine.Step(1);
+  Journal().clear();
+
+  manager->GetComponent<Probe>()->onHook = [this](Probe&, const std::string& hook) {
+    if (hook == "Update") engine->LoadScene("Level");
+  };
+  engine.Step(1);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(Counter::created, 2) << "the static count survived the reload";
+  EXPECT_THAT(Journal(), ElementsAre("level.FixedUpdate", "level.Update", "level.LateUpdate",
+                                     "level.OnDisable", "level.OnDestroy", "level.Awake",
+                                     "level.OnEnable"));
+  EXPECT_EQ(engine.scene().objectCount(), 1u);
+  EXPECT_EQ(engine.scene().name(), "Level");
+}
+
+TEST_F(SceneLoadTest, ABadSceneStopsTheGameAndLeavesTheOldSceneWhole) {
+  ASSERT_TRUE(engine->LoadSceneNow("Level"));
+  folder.Write("scenes/Bad.json", R"({"objects": [{"id": 1, "components": [{"type": "Probe",
+      "fields": {"speed": true}}]}]})");
+  engine->LoadScene("Bad");
+  EXPECT_FALSE(engine->RunFrame(0.02));
+  EXPECT_THAT(engine->fatalError(),
+              HasSubstr("scenes/Bad.json: $.objects[0].components[0].fields.speed: expected a number"));
+  EXPECT_EQ(engine.scene().name(), "Level");
+  EXPECT_NE(engine.scene().Find("Manager"), nullptr);
+  EXPECT_FALSE(engine->RunFrame(0.02)) << "nothing runs after a fatal error";
+}
+
+TEST_F(SceneLoadTest, AMissingSceneIsAnError) {
+  std::string error;
+  EXPECT_FALSE(engine->LoadSceneNow("Nowhere", &error));
+  EXPECT_THAT(error, HasSubstr("scenes/Nowhere.json: can not be read"));
+}
+
+}  // namespace
+}  // namespace fw::test

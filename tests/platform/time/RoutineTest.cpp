@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/time.h"
+#include "tests/platform/scene/Probe.h"
+#include "tests/support/TestEngine.h"
+
+namespace fw::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A component whose Update and LateUpdate mark the journal with the frame number, so a routine's
+// resumption can be placed within the frame.
+class FrameMarker : public Component {
+ public:
+  FW_COMPONENT(FrameMarker)
+
+ protected:
+  void Update() override { Journal().push_back("update " + Frame()); }
+  void LateUpdate() override { Journal().push_back("late " + Frame()); }
+
+ public:
+  static std::string Frame() { return std::to_string(Engine::Current().clock().frameCount()); }
+};
+
+void Note(const std::string& what) { Journal().push_back(what + " " + FrameMarker::Frame()); }
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  RoutineTest() {
+    Journal().clear();
+    host = &engine.scene().CreateObject("host");
+    marker = &host->AddComponent<FrameMarker>();
+  }
+  TestEngine engine;
+  SceneObject* host;
+  FrameMarker* marker;
+};
+
+Routine WaitFrames(int frames) {
+  Note("begin");
+  for (int i = 0; i < frames; ++i) {
+    co_await NextFrame();
+    Note("frame");
+  }
+}
+
+TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenAfterEachUpdate) {
+  marker->StartRoutine(WaitFrames(2));
+  EXPECT_THAT(Journal(), ElementsAre("begin 0"));
+  engine.Step(2);
+  EXPECT_THAT(Journal(), ElementsAre("begin 0", "update 1", "frame 1", "late 1", "update 2",
+                                     "frame 2", "late 2"));
+}
+
+Routine WaitEndOfFrame() {
+  co_await EndOfFrame();
+  Note("end");
+  co_await EndOfFrame();
+  Note("end");
+}
+
+TEST_F(RoutineTest, EndOfFrameComesAfterLateUpdateOfTheSameFrame) {
+  engine.Step(1);
+  Journal().clear();
+  marker->StartRoutine(WaitEndOfFrame());  // started between frames 1 and 2
+  engine.Step(2);
+  EXPECT_THAT(Journal(), ElementsAre("update 2", "late 2", "end 2", "update 3", "late 3", "end 3"));
+}
+
+Routine CountSteps(int& steps) {
+  for (;;) {
+    co_await NextPhysicsStep();
+    ++steps;
+  }
+}
+
+TEST_F(RoutineTest, PhysicsStepWaitsResumeOncePerStep) {
+  int steps = 0;
+  marker->StartRoutine(CountSteps(steps));
+  // Two fixed steps fit in one 0.04 s frame.
+  engine->RunFrame(0.04);
+  EXPECT_EQ(steps, 2);
+  engine->RunFrame(0.01);
+  EXPECT_EQ(steps, 2);
+  engine->RunFrame(0.01);
+  EXPECT_EQ(steps, 3);
+}
+
+Routine WaitGame(float seconds, float& resumedAt) {
+  co_await Seconds(seconds);
+  resumedAt = Time::time();
+}
+
+Routine WaitReal(float seconds, float& resumedAt) {
+  co_await RealSeconds(seconds);
+  resumedAt = Time::realtimeSinceStartup();
+}
+
+TEST_F(RoutineTest, GameSecondsStretchUnderALowerTimeScaleRealSecondsDoNot) {
+  engine->clock().SetTimeScale(0.5f);
+  float gameResumed = -1, realResumed = -1;
+  marker->StartRoutine(WaitGame(1.0f, gameResumed));
+  marker->StartRoutine(WaitReal(1.0f, realResumed));
+  engine.Advance(1.0, 0.02);
+  EXPECT_LT(gameResumed, 0) << "one real second is only half a game second";
+  EXPECT_NEAR(realResumed, 1.0f, 1e-4);
+  engine.Advance(1.0, 0.02);
+  EXPECT_NEAR(gameResumed, 1.0f, 1e-4);
+}
+
+TEST_F(RoutineTest, SecondsResumeOnTheFirstFrameAtOrPastTheTime) {
+  float resumed = -1;
+  engine.Advance(0.1, 0.1);  // game time 0.1
+  marker->StartRoutine(WaitGame(0.25f, resumed));
+  engine.Advance(0.2, 0.1);
+  EXPECT_LT(resumed, 0);
+  engine.Advance(0.1, 0.1);
+  EXPECT_NEAR(resumed, 0.4f, 1e-5);
+}
+
+Routine Child(std::vector<std::string>& log) {
+  log.push_back("child start");
+  co_await NextFrame();
+  log.push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>& log) {
+  log.push_back("parent start");
+  co_await Child(log);
+  log.push_back("parent after child");
+  co_await Child(log);
+  log.push_back("parent end");
+}
+
+TEST_F(RoutineTest, NestedRoutineResumesItsParentWhenItEnds) {
+  std::vector<std::string> log;
+  RoutineHandle handle = marker->StartRoutine(Parent(log));
+  EXPECT_THAT(log, ElementsAre("parent start", "child start"));
+  engine.Step(1);
+  EXPECT_THAT(log, ElementsAre("parent start", "child start", "child end", "parent after child",
+                               "child start"));
+  engine.Step(1);
+  EXPECT_EQ(log.back(), "parent end");
+  EXPECT_FALSE(engine->routines().IsRunning(handle));
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+Routine Forever(int& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await NextFrame();
+  }
+}
+
+TEST_F(RoutineTest, StoppedByHandleOrByDeactivationButNotByDisabling) {
+  int a = 0, b = 0;
+  RoutineHandle first = marker->StartRoutine(Forever(a));
+  marker->StartRoutine(Forever(b));
+  marker->StopRoutine(first);
+  EXPECT_FALSE(first) << "stopping clears the caller's handle";
+  marker->SetEnabled(false);
+  engine.Step(2);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3) << "disabling the component keeps its routines";
+
+  host->SetActive(false);
+  engine.Step(2);
+  EXPECT_EQ(b, 3);
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, EndsWithItsDestroyedObject) {
+  int ticks = 0;
+  marker->StartRoutine(Forever(ticks));
+  engine.scene().Destroy(*host);
+  engine.Step(3);
+  EXPECT_EQ(ticks, 2);  // the start, then frame 1 before the end-of-frame destruction
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+Routine StopsItself(Component& owner, RoutineHandle& self, int& ticks) {
+  for (;;) {
+    if (++ticks == 2) owner.StopRoutine(self);
+    co_await NextFrame();
+  }
+}
+
+TEST_F(RoutineTest, ARoutineCanStopItself) {
+  int ticks = 0;
+  RoutineHandle self;
+  self = marker->StartRoutine(StopsItself(*marker, self, ticks));
+  engine.Step(5);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, InvokeCallsOnceAfterTheDelay) {
+  int calls = 0;
+  marker->Invoke([&calls] { ++calls; }, 0.1f);
+  engine.Advance(0.08, 0.02);
+  EXPECT_EQ(calls, 0);
+  engine.Advance(0.1, 0.02);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace fw::test
