@@ -4,6 +4,15 @@
 
 namespace fw {
 
-void RegisterPlatformTypes(TypeRegistry& /*types*/) {}
+// Each module registers its own classes in a file of its own.
+void RegisterPhysicsTypes(TypeRegistry& types);
+void RegisterRenderTypes(TypeRegistry& types);
+void RegisterUiTypes(TypeRegistry& types);
+
+void RegisterPlatformTypes(TypeRegistry& types) {
+  RegisterPhysicsTypes(types);
+  RegisterRenderTypes(types);
+  RegisterUiTypes(types);
+}
 
 }  // namespace fw
