@@ -69,6 +69,11 @@ class SceneFileBuilder {
       if (errors_.empty()) ApplyProperties(*e.object, e.path, *e.built, e.isInstance);
     }
     if (errors_.empty()) ResolveReferences();
+    for (const auto& [component, path] : components_) {
+      if (!errors_.empty()) return;
+      const std::string problem = component->ValidateFields();
+      if (!problem.empty()) errors_.AddRaw(path, problem);
+    }
   }
 
   void CreateObject(const json& o, const std::string& path, std::vector<Entry>& entries) {
@@ -280,6 +285,7 @@ class SceneFileBuilder {
         component->Fields(reader);
         reader.ReportUnused(type);
       }
+      components_.emplace_back(component, at);
     }
   }
 
@@ -375,6 +381,7 @@ class SceneFileBuilder {
   std::vector<PendingReference> references_;
   FieldReadContext context_;
   std::map<int64_t, SceneObject*> byId_;
+  std::vector<std::pair<Component*, std::string>> components_;  // for the final validation
 };
 
 }  // namespace

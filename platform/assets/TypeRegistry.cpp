@@ -12,6 +12,12 @@ std::shared_ptr<DataAsset> TypeRegistry::CreateDataAsset(std::string_view name) 
   return it == assets_.end() ? nullptr : it->second();
 }
 
+std::function<void(Component&)> TypeRegistry::FindMethod(std::string_view typeName,
+                                                        std::string_view method) const {
+  auto it = methods_.find(std::string(typeName) + "." + std::string(method));
+  return it == methods_.end() ? nullptr : it->second;
+}
+
 bool TypeRegistry::HasComponent(std::string_view name) const {
   return components_.find(name) != components_.end();
 }

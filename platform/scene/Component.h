@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Handle.h"
@@ -50,6 +51,9 @@ class Component : public Referenceable {
   virtual std::unique_ptr<Component> CreateEmpty() const = 0;
   /// Declares the fields that scene files set, clones copy and printing shows.
   virtual void Fields(FieldVisitor& visitor);
+  /// Checks field values that only make sense together, after a scene file set them and its
+  /// references were resolved; a non-empty answer rejects the file with that problem.
+  virtual std::string ValidateFields() const { return {}; }
 
   SceneObject& object() const { return *object_; }
   Node& node() const;
