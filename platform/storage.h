@@ -2,3 +2,4 @@
 // Persistent storage: the data folder and atomic whole-file text IO.
 
 #include "platform/storage/Storage.h"
+#include "platform/storage/RecordJson.h"

@@ -1,9 +1,12 @@
 #include "platform/engine/ProjectSettings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/JsonErrors.h"
+#include "platform/assets/JsonFile.h"
 
 namespace fw {
 
@@ -31,7 +34,18 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
     if (error) *error = errors.message();
     return std::nullopt;
   }
+  // Layers are named before the collision pairs that name them, whatever the file's order.
+  static constexpr const char* kKeys[] = {"layers", "tags", "ignoreCollisions", "time",
+                                          "queriesHitTriggers", "gravity"};
   for (const auto& [key, value] : json.items()) {
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+      errors.Add("$." + key, "one of layers, tags, ignoreCollisions, time, queriesHitTriggers, gravity");
+    }
+  }
+  for (const char* name : kKeys) {
+    if (!json.contains(name)) continue;
+    const std::string key = name;
+    const nlohmann::json& value = json[key];
     const std::string path = "$." + key;
     if (key == "layers") {
       if (!value.is_object()) {
@@ -124,8 +138,6 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
       } else {
         s.gravity = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
       }
-    } else {
-      errors.Add(path, "one of layers, tags, ignoreCollisions, time, queriesHitTriggers, gravity");
     }
   }
   if (!errors.empty()) {
@@ -133,6 +145,15 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
     return std::nullopt;
   }
   return s;
+}
+
+std::optional<ProjectSettings> ProjectSettings::Load(const std::string& assetsFolder,
+                                                     std::string* error) {
+  const std::string path = assetsFolder + "/project.json";
+  if (access(path.c_str(), F_OK) != 0) return Defaults();
+  auto document = ReadJsonFile(path, error);
+  if (!document) return std::nullopt;
+  return FromJson(*document, path, error);
 }
 
 int ProjectSettings::NameToLayer(std::string_view name) const {

@@ -37,6 +37,9 @@ struct ProjectSettings {
   static std::optional<ProjectSettings> FromJson(const nlohmann::json& json,
                                                  const std::string& file, std::string* error);
 
+  /// Reads <assetsFolder>/project.json; the defaults when the file does not exist.
+  static std::optional<ProjectSettings> Load(const std::string& assetsFolder, std::string* error);
+
   /// The layer with that name, or -1.
   int NameToLayer(std::string_view name) const;
   std::string_view LayerToName(int layer) const;

@@ -7,7 +7,7 @@
 namespace fw::detail {
 
 inline float ClampLength(float v, float maxLength) {
-  return std::clamp(v, -maxLength, maxLength);
+  return std::max(-maxLength, std::min(v, maxLength));
 }
 inline float DotOf(float a, float b) {
   return a * b;

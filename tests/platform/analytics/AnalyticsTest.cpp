@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/log/LogCapture.h"
-#include "tests/platform/log/StderrRedirect.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/StderrRedirect.h"
+#include "tests/support/TempFolder.h"
 
 namespace fw {
 namespace {

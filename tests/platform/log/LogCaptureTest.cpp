@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/log/StderrRedirect.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/StderrRedirect.h"
+#include "tests/support/TempFolder.h"
 
 namespace fw {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/log/StderrRedirect.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/StderrRedirect.h"
+#include "tests/support/TempFolder.h"
 
 namespace fw {
 namespace {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fw {
 namespace {
@@ -195,7 +195,7 @@ TEST(Storage, CopyKeepsTheSource) {
 }
 
 // Sets or clears environment variables for one test and puts them back afterwards.
-class Environment : public ::testing::Test {
+class StorageDefaultFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
@@ -218,7 +218,7 @@ class Environment : public ::testing::Test {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST_F(Environment, DefaultDataFolderFollowsXdgThenHome) {
+TEST_F(StorageDefaultFolder, FollowsXdgThenHome) {
   const std::optional<std::string> unset;
   const struct {
     std::optional<std::string> dataHome, home;

@@ -1,0 +1,52 @@
+#pragma once
+// The save file in the persistent data folder: one line of JSON holding the player record.
+// A save replaces the file atomically and keeps the previous good save as a backup; a file that
+// cannot be read is never lost: it is moved aside under a name that says it is damaged and
+// when, and the game goes on from the backup or from a new record.
+
+#include <optional>
+#include <string>
+
+#include "game/flow/PlayerData.h"
+
+namespace fw {
+class Storage;
+}
+
+namespace game {
+
+/// Reads and writes the player record.
+class SaveFile {
+ public:
+  static constexpr const char* kFileName = "ferrowisp.dat";
+
+  explicit SaveFile(fw::Storage& storage);
+
+  /// The data folder + "/ferrowisp.dat".
+  std::string path() const;
+  /// Where the previous good save is kept.
+  std::string backupPath() const { return path() + ".bak"; }
+
+  /// The stored record, or a new one when there is no file. Never fails: a damaged file is
+  /// set aside and the backup (or a new record) is used instead.
+  PlayerData Load();
+  /// Writes `record`; false (and a log line) when it could not be written.
+  bool Save(PlayerData& record);
+  /// Deletes the save and its backup, so the next load starts from a new record.
+  void Delete();
+
+  /// Reads `text` as a record over the defaults; nullopt with the reason when it is not one.
+  static std::optional<PlayerData> Parse(const std::string& text, const std::string& file,
+                                         std::string* error);
+
+ private:
+  std::optional<PlayerData> ReadValid(const std::string& file, std::string* error) const;
+  /// Moves a damaged save out of the way; false when even that failed.
+  bool SetAside(const std::string& reason);
+
+  fw::Storage& storage_;
+  // Set when a damaged file could not be moved aside: writing would destroy it.
+  bool blocked_ = false;
+};
+
+}  // namespace game
