@@ -82,11 +82,12 @@ SceneObject* AssetLibrary::LoadTemplate(const std::string& name, std::string* er
     return nullptr;
   }
   const std::string path = PathOf("templates", name);
-  if (loading_.count(name)) {
+  const std::string key = "templates/" + name;
+  if (loading_.count(key)) {
     if (error) *error = path + ": the template contains itself";
     return nullptr;
   }
-  LoadingGuard guard(loading_, name);
+  LoadingGuard guard(loading_, key);
   auto document = ReadJsonFile(path, error);
   if (!document) return nullptr;
   auto objects = std::make_unique<Scene>(name);
@@ -94,7 +95,8 @@ SceneObject* AssetLibrary::LoadTemplate(const std::string& name, std::string* er
     return nullptr;
   }
   if (objects->roots().size() != 1) {
-    if (error) *error = path + ": $.objects: expected exactly one object without a parent (the root)";
+    if (error)
+      *error = path + ": $.objects: expected exactly one object without a parent (the root)";
     return nullptr;
   }
   SceneObject* root = objects->roots().front();
@@ -102,18 +104,20 @@ SceneObject* AssetLibrary::LoadTemplate(const std::string& name, std::string* er
   return root;
 }
 
-std::shared_ptr<DataAsset> AssetLibrary::LoadDataAsset(const std::string& name, std::string* error) {
+std::shared_ptr<DataAsset> AssetLibrary::LoadDataAsset(const std::string& name,
+                                                       std::string* error) {
   if (auto it = dataAssets_.find(name); it != dataAssets_.end()) return it->second;
   if (!IsValidName(name)) {
     if (error) *error = "data asset name \"" + name + "\" is not a valid asset name";
     return nullptr;
   }
   const std::string path = PathOf("data", name);
-  if (loading_.count(name)) {
+  const std::string key = "data/" + name;
+  if (loading_.count(key)) {
     if (error) *error = path + ": the data asset refers to itself";
     return nullptr;
   }
-  LoadingGuard guard(loading_, name);
+  LoadingGuard guard(loading_, key);
   auto document = ReadJsonFile(path, error);
   if (!document) return nullptr;
   JsonErrors errors(path);
@@ -139,8 +143,7 @@ std::shared_ptr<DataAsset> AssetLibrary::LoadDataAsset(const std::string& name, 
     for (const PendingReference& r : references) {
       if (!errors.empty()) break;
       if (!r.value.is_object() || !r.value.contains("template") || r.value.size() != 1 ||
-          !r.value["template"].is_string() ||
-          r.target->kind != ReferenceTarget::Kind::kObject) {
+          !r.value["template"].is_string() || r.target->kind != ReferenceTarget::Kind::kObject) {
         errors.Add(r.path, "{\"template\": name} or null");
         continue;
       }

@@ -51,7 +51,8 @@ class AssetLibrary {
   Engine& engine_;
   std::map<std::string, std::unique_ptr<Scene>> templates_;
   std::map<std::string, std::shared_ptr<DataAsset>> dataAssets_;
-  std::set<std::string> loading_;  // names being loaded, to catch templates that contain themselves
+  std::set<std::string>
+      loading_;  // "<kind>/<name>" being loaded, to catch a file that contains itself
 };
 
 }  // namespace fw

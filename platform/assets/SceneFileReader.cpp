@@ -69,6 +69,8 @@ class SceneFileBuilder {
       if (errors_.empty()) ApplyProperties(*e.object, e.path, *e.built, e.isInstance);
     }
     if (errors_.empty()) ResolveReferences();
+    if (!errors_.empty()) return;
+    for (const auto& entry : components_) entry.first->FieldsLoaded();
     for (const auto& [component, path] : components_) {
       if (!errors_.empty()) return;
       const std::string problem = component->ValidateFields();
@@ -309,7 +311,8 @@ class SceneFileBuilder {
       object = it->second;
     } else {
       for (const auto& [key, value] : r.value.items()) {
-        if (!OneOf(key, {"id", "template", "path", "component"}) || !(key == "id" ? value.is_number_integer() : value.is_string())) {
+        if (!OneOf(key, {"id", "template", "path", "component"}) ||
+            !(key == "id" ? value.is_number_integer() : value.is_string())) {
           errors_.Add(r.path + "." + key, "id (a number), template, path or component (strings)");
           return;
         }
@@ -328,9 +331,11 @@ class SceneFileBuilder {
         object = it->second;
       } else {
         std::string problem;
-        object = context_.assets ? context_.assets->LoadTemplate(r.value["template"], &problem) : nullptr;
+        object = context_.assets ? context_.assets->LoadTemplate(r.value["template"], &problem)
+                                 : nullptr;
         if (!object) {
-          errors_.AddRaw(r.path + ".template", problem.empty() ? "templates can not be used here" : problem);
+          errors_.AddRaw(r.path + ".template",
+                         problem.empty() ? "templates can not be used here" : problem);
           return;
         }
       }
@@ -357,8 +362,8 @@ class SceneFileBuilder {
         }
       }
     } else if (!component.empty()) {
-      errors_.Add(r.path + ".component", "no component: this field refers to a " +
-                                              std::string(target.typeName));
+      errors_.Add(r.path + ".component",
+                  "no component: this field refers to a " + std::string(target.typeName));
       return;
     } else {
       resolved = target.kind == ReferenceTarget::Kind::kNode
@@ -387,8 +392,8 @@ class SceneFileBuilder {
 }  // namespace
 
 bool ReadSceneFile(const json& document, const std::string& file, Scene& scene,
-                   const TypeRegistry& types, const ProjectSettings& settings,
-                   AssetLibrary* assets, std::string* error) {
+                   const TypeRegistry& types, const ProjectSettings& settings, AssetLibrary* assets,
+                   std::string* error) {
   SceneFileBuilder builder(file, scene, types, settings, assets);
   return builder.Build(document, error);
 }

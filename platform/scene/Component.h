@@ -32,11 +32,13 @@ class Collision;
 
 /// Declares the type name and the empty-copy factory of a component class. Put it first in a
 /// public section of the class.
-#define FW_COMPONENT(Type)                                                          \
-  static constexpr std::string_view kTypeName = #Type;                              \
-  std::string_view TypeName() const override { return kTypeName; }                 \
-  std::unique_ptr<::fw::Component> CreateEmpty() const override {                   \
-    return std::make_unique<Type>();                                                \
+#define FW_COMPONENT(Type)                                        \
+  static constexpr std::string_view kTypeName = #Type;            \
+  std::string_view TypeName() const override {                    \
+    return kTypeName;                                             \
+  }                                                               \
+  std::unique_ptr<::fw::Component> CreateEmpty() const override { \
+    return std::make_unique<Type>();                              \
   }
 
 /// A behaviour on a scene object.
@@ -51,6 +53,10 @@ class Component : public Referenceable {
   virtual std::unique_ptr<Component> CreateEmpty() const = 0;
   /// Declares the fields that scene files set, clones copy and printing shows.
   virtual void Fields(FieldVisitor& visitor);
+  /// Called once a scene file has set every field and parent of its objects and resolved the
+  /// references, in file order, before any hook runs: the place to derive state from loaded
+  /// fields that depends on the hierarchy.
+  virtual void FieldsLoaded() {}
   /// Checks field values that only make sense together, after a scene file set them and its
   /// references were resolved; a non-empty answer rejects the file with that problem.
   virtual std::string ValidateFields() const { return {}; }

@@ -20,7 +20,9 @@ Engine& Scene::engine() const {
   return *engine_;
 }
 
-RoutineScheduler& Scene::routines() const { return engine().routines(); }
+RoutineScheduler& Scene::routines() const {
+  return engine().routines();
+}
 
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
   SceneObject& adopted = *object;
@@ -59,8 +61,7 @@ void Scene::Destroy(Component& component, float delaySeconds) {
     return;
   }
   component.destroyQueued_ = true;
-  pending_.push_back(
-      {component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back({component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
@@ -120,9 +121,26 @@ void Scene::GoLive() {
   FW_ASSERT(engine_ != nullptr, "only a scene of an engine can run");
   if (live_) return;
   live_ = true;
-  ++iterating_;
+  // Every object reads as active before the first hook runs, as it would in a running scene:
+  // a hook may look at (or hide) objects whose own hooks have not run yet.
+  std::vector<SceneObject*> order;
   for (SceneObject* root : roots()) {
-    if (!root->destroyed_ && root->node_.parent() == nullptr) root->ApplyActivity();
+    root->DeriveActivityQuietly();
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      order.push_back(o);
+      const auto& children = o->node_.children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it)
+        stack.push_back(&(*it)->object());
+    }
+  }
+  ++iterating_;
+  std::vector<Handle<SceneObject>> handles(order.begin(), order.end());
+  for (const Handle<SceneObject>& h : handles) {
+    SceneObject* o = h.Get();
+    if (o && o->activeInHierarchy_) o->FireActivationHooks();
   }
   --iterating_;
   Sweep();

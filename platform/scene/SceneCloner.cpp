@@ -49,8 +49,8 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
     to.node_.localRotation_ = from->node_.localRotation_;
     to.node_.localScale_ = from->node_.localScale_;
     if (from != &source) {
-      Node* clonedParent = static_cast<Node*>(
-          HandleTable::Resolve(remap.at(from->node_.parent()->handleId())));
+      Node* clonedParent =
+          static_cast<Node*>(HandleTable::Resolve(remap.at(from->node_.parent()->handleId())));
       to.node_.parent_ = clonedParent;
       clonedParent->children_.push_back(&to.node_);
     }
@@ -59,7 +59,9 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
     for (const auto& component : from->components_) {
       if (!component || component->destroyed_) continue;
       std::unique_ptr<Component> copy = component->CreateEmpty();
-      FW_ASSERT(typeid(*copy) == typeid(*component),
+      const Component& made = *copy;
+      const Component& original = *component;
+      FW_ASSERT(typeid(made) == typeid(original),
                 "a component class is missing its own FW_COMPONENT declaration");
       copy->enabled_ = component->enabled_;
       remap[component->handleId()] = copy->handleId();
@@ -73,8 +75,9 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
     for (const auto& component : fromComponents) {
       if (!component || component->destroyed_) continue;
       Component& copy = *clones[i]->components_[target++];
-      FieldSnapshot::Of([&](FieldVisitor& v) { component->Fields(v); })
-          .ApplyTo([&](FieldVisitor& v) { copy.Fields(v); }, remap);
+      FieldSnapshot::Of([&](FieldVisitor& v) {
+        component->Fields(v);
+      }).ApplyTo([&](FieldVisitor& v) { copy.Fields(v); }, remap);
     }
   }
 

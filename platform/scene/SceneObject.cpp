@@ -56,9 +56,7 @@ void SceneObject::ApplyActivity() {
   if (ComputeActiveInHierarchy()) Activate();
 }
 
-void SceneObject::Activate() {
-  if (activeInHierarchy_) return;
-  activeInHierarchy_ = true;
+void SceneObject::FireActivationHooks() {
   // Hooks may add components, deactivate this object or destroy it: re-check after each.
   for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
     Component* c = components_[i].get();
@@ -69,6 +67,17 @@ void SceneObject::Activate() {
     }
     if (activeInHierarchy_ && c->enabled_ && !c->destroyed_) FireEnable(*c);
   }
+}
+
+void SceneObject::DeriveActivityQuietly() {
+  activeInHierarchy_ = ComputeActiveInHierarchy();
+  for (Node* child : node_.children()) child->object().DeriveActivityQuietly();
+}
+
+void SceneObject::Activate() {
+  if (activeInHierarchy_) return;
+  activeInHierarchy_ = true;
+  FireActivationHooks();
   // Children may be re-parented by those hooks, so walk a copy.
   const std::vector<Node*> children = node_.children();
   for (Node* child : children) {

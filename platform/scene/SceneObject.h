@@ -111,7 +111,8 @@ class SceneObject final : public Referenceable {
     if (includeInactive || activeInHierarchy_) {
       for (T* c : GetComponents<T>()) found.push_back(c);
     }
-    for (const Node* child : node_.children()) child->object().CollectInChildren(found, includeInactive);
+    for (const Node* child : node_.children())
+      child->object().CollectInChildren(found, includeInactive);
   }
 
   bool ComputeActiveInHierarchy() const;
@@ -120,6 +121,10 @@ class SceneObject final : public Referenceable {
   void HierarchyActivityChanged(bool wasActive);
   void ApplyActivity();
   void Activate();
+  /// Awake and OnEnable for this object's components that have not had them yet.
+  void FireActivationHooks();
+  /// Sets the cached flag over the subtree without hooks (a scene going live).
+  void DeriveActivityQuietly();
   void Deactivate();
   void FireEnable(Component& component);
   void FireDisable(Component& component);
@@ -163,7 +168,8 @@ const ReferenceTarget& ReferenceTargetOf() {
                                         &AcceptsTarget<T>};
     return target;
   } else {
-    static_assert(std::is_base_of_v<Component, T>, "handles in fields point to objects, nodes or components");
+    static_assert(std::is_base_of_v<Component, T>,
+                  "handles in fields point to objects, nodes or components");
     static const ReferenceTarget target{ReferenceTarget::Kind::kComponent, ComponentTypeName<T>(),
                                         &FindComponentOn<T>, &AcceptsTarget<T>};
     return target;

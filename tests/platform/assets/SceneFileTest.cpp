@@ -14,7 +14,9 @@ using ::testing::HasSubstr;
 
 enum class Mode { kIdle, kChase };
 constexpr EnumEntry kModes[] = {{"IDLE", 0}, {"CHASE", 1}};
-std::span<const EnumEntry> EnumEntries(Mode) { return kModes; }
+std::span<const EnumEntry> EnumEntries(Mode) {
+  return kModes;
+}
 
 struct Row {
   int32_t level = 0;
@@ -200,7 +202,30 @@ TEST_F(SceneFileTest, ABadTemplateNamesItsOwnFile) {
   folder.Write("templates/Broken.json", R"({"objects": [{"id": 1, "scale": [1, 2]}]})");
   std::string error;
   EXPECT_FALSE(Build(R"({"objects": [{"id": 1, "template": "Broken"}]})", &error));
-  EXPECT_THAT(error, HasSubstr("templates/Broken.json: $.objects[0].scale: expected an array of 3 numbers"));
+  EXPECT_THAT(
+      error,
+      HasSubstr("templates/Broken.json: $.objects[0].scale: expected an array of 3 numbers"));
+}
+
+}  // namespace
+}  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+TEST_F(SceneFileTest, ADataAssetMayNameATemplateOfTheSameName) {
+  folder.Write("data/Soldier.json",
+               R"({"type": "Table", "fields": {"prefab": {"template": "Soldier"}}})");
+  std::string error;
+  auto table = engine->assets().LoadDataAsset("Soldier", &error);
+  ASSERT_TRUE(table) << error;
+}
+
+TEST_F(SceneFileTest, ATemplateThatContainsItselfIsRejected) {
+  folder.Write("templates/Loop.json", R"({"objects": [{"id": 1, "template": "Loop"}]})");
+  std::string error;
+  EXPECT_FALSE(Build(R"({"objects": [{"id": 1, "template": "Loop"}]})", &error));
+  EXPECT_THAT(error, HasSubstr("templates/Loop.json: the template contains itself"));
 }
 
 }  // namespace

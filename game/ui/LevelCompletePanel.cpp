@@ -1,0 +1,10 @@
+#include "game/ui/LevelCompletePanel.h"
+
+namespace game {
+
+void LevelCompletePanel::Show() {
+  BaseScreen::Show();
+  LoadUpgrades();
+}
+
+}  // namespace game

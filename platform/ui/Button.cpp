@@ -1,0 +1,44 @@
+#include "platform/ui/Button.h"
+
+#include "platform/assets/TypeRegistry.h"
+#include "platform/engine/Engine.h"
+
+namespace fw {
+
+void Button::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v("target", target);
+  v("method", method);
+}
+
+std::string Button::ValidateFields() const {
+  const Component* bound = target.Get();
+  if (!bound && method.empty()) return {};
+  if (!bound) return "a button with a method (\"" + method + "\") needs a target";
+  const std::string type(bound->TypeName());
+  if (method.empty()) return "a button with a target (" + type + ") needs a method";
+  if (!Engine::Current().types().FindMethod(type, method)) {
+    return "a button's method must be registered for its target: " + type + " has no method \"" +
+           method + "\"";
+  }
+  return {};
+}
+
+void Button::Click() {
+  const Handle<Button> self(this);
+  if (Component* bound = target.Get(); bound && !method.empty()) {
+    if (auto call = Engine::Current().types().FindMethod(bound->TypeName(), method)) call(*bound);
+  }
+  // The bound method may have destroyed this button, or the listeners may add listeners.
+  if (!self) return;
+  const std::vector<std::function<void()>> listeners = onClick;
+  for (const auto& listener : listeners) {
+    if (listener) listener();
+  }
+}
+
+void Button::OnPointerUp(const UiPointer& /*pointer*/, bool overThis) {
+  if (overThis && IsInteractable()) Click();
+}
+
+}  // namespace fw

@@ -1,0 +1,24 @@
+#include "tests/support/SetFields.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/JsonErrors.h"
+#include "platform/assets/JsonFieldReader.h"
+#include "platform/engine/ProjectSettings.h"
+
+namespace fw::test {
+
+void SetFields(Component& component, const std::string& json) {
+  const auto values = nlohmann::json::parse(json);
+  JsonErrors errors("test");
+  std::vector<PendingReference> references;
+  const ProjectSettings settings = ProjectSettings::Defaults();
+  FieldReadContext context{errors, settings, nullptr, references};
+  JsonFieldReader reader(values, "$", context);
+  component.Fields(reader);
+  reader.ReportUnused(component.TypeName());
+  EXPECT_TRUE(errors.empty()) << errors.message();
+  EXPECT_TRUE(references.empty()) << "set references in code, not through SetFields";
+}
+
+}  // namespace fw::test
