@@ -50,6 +50,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.rest.push_back(arg);
     }
   }
+  if (line.command == "play") {
+    if (error) *error = "play: the game window is not part of this build yet (see --help)";
+    return std::nullopt;
+  }
   const std::vector<std::string> known = {"help"};
   bool isKnown = false;
   for (const std::string& k : known) isKnown = isKnown || k == line.command;
