@@ -1,22 +1,24 @@
 // Ferrowisp's entry point: parse the command line and run what it asks for.
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/core/AssetCheck.h"
 #include "app/core/CommandLine.h"
+#include "app/core/HeadlessRun.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const auto line = app::ParseCommandLine(args, &error);
   if (!line) {
-    std::fprintf(stderr, "ferrowisp: %s\n", error.c_str());
+    std::cerr << "ferrowisp: " << error << "\n";
     return 2;
   }
-  if (line->command == "help") {
-    std::fputs(app::UsageText().c_str(), stdout);
-    return 0;
-  }
+  if (line->command == "check") return app::CheckAssets(*line, std::cout, std::cerr);
+  if (line->command == "sim") return app::RunHeadless(*line, std::cout, std::cerr);
+  std::cout << app::UsageText();
   return 0;
 }

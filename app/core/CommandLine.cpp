@@ -1,9 +1,45 @@
 #include "app/core/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
 namespace app {
 namespace {
 
-bool TakesValue(const std::string& option) { return option == "--data-dir" || option == "--assets"; }
+constexpr std::array<const char*, 3> kCommands = {"help", "check", "sim"};
+constexpr std::array<const char*, 4> kValueOptions = {"--data-dir", "--assets", "--scene",
+                                                      "--frames"};
+
+bool IsOneOf(const std::string& word, const auto& list) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+bool SetOption(CommandLine& line, const std::string& option, const std::string& value,
+               std::string* error) {
+  if (value.empty()) {
+    if (error) *error = option + " needs a non-empty value";
+    return false;
+  }
+  if (option == "--data-dir") {
+    line.dataDir = value;
+  } else if (option == "--assets") {
+    line.assetsDir = value;
+  } else if (option == "--scene") {
+    line.scene = value;
+  } else {
+    char* end = nullptr;
+    errno = 0;
+    const long frames = std::strtol(value.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || frames < 1 || frames > 10'000'000) {
+      if (error) *error = "--frames needs a whole number from 1 to 10000000, got \"" + value + "\"";
+      return false;
+    }
+    line.frames = static_cast<int>(frames);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -19,47 +55,38 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       continue;
     }
     if (arg.rfind("--", 0) == 0) {
-      std::string option = arg;
-      std::string value;
       const size_t equals = arg.find('=');
-      if (equals != std::string::npos) {
-        option = arg.substr(0, equals);
-        value = arg.substr(equals + 1);
-      } else if (TakesValue(option)) {
-        if (i + 1 >= args.size()) {
-          if (error) *error = option + " needs a value";
-          return std::nullopt;
-        }
-        value = args[++i];
-      }
-      if (!TakesValue(option)) {
+      const std::string option = arg.substr(0, equals);
+      if (!IsOneOf(option, kValueOptions)) {
         if (error) *error = "unknown option " + option + " (see --help)";
         return std::nullopt;
       }
-      if (value.empty()) {
-        if (error) *error = option + " needs a non-empty value";
+      std::string value;
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        if (error) *error = option + " needs a value";
         return std::nullopt;
       }
-      (option == "--data-dir" ? line.dataDir : line.assetsDir) = value;
+      if (!SetOption(line, option, value, error)) return std::nullopt;
       continue;
     }
-    if (!commandSeen) {
-      line.command = arg;
-      commandSeen = true;
-    } else {
-      line.rest.push_back(arg);
+    if (commandSeen) {
+      if (error) *error = "unexpected argument \"" + arg + "\" (see --help)";
+      return std::nullopt;
     }
-  }
-  if (line.command == "play") {
-    if (error) *error = "play: the game window is not part of this build yet (see --help)";
-    return std::nullopt;
-  }
-  const std::vector<std::string> known = {"help"};
-  bool isKnown = false;
-  for (const std::string& k : known) isKnown = isKnown || k == line.command;
-  if (!isKnown) {
-    if (error) *error = "unknown command \"" + line.command + "\" (see --help)";
-    return std::nullopt;
+    if (arg == "play") {
+      if (error) *error = "play: the game window is not part of this build yet (see --help)";
+      return std::nullopt;
+    }
+    if (!IsOneOf(arg, kCommands)) {
+      if (error) *error = "unknown command \"" + arg + "\" (see --help)";
+      return std::nullopt;
+    }
+    line.command = arg;
+    commandSeen = true;
   }
   return line;
 }
@@ -71,11 +98,16 @@ std::string UsageText() {
          "\n"
          "commands:\n"
          "  help               show this text\n"
+         "  check              load every scene, template and data file and report the first\n"
+         "                     problem (exit status 1), or that all are good\n"
+         "  sim                run a level headless with the autopilot and print how it went\n"
          "\n"
          "options:\n"
          "  --data-dir DIR     keep the save file and logs in DIR (default:\n"
          "                     $XDG_DATA_HOME/ferrowisp or ~/.local/share/ferrowisp)\n"
-         "  --assets DIR       read scenes, templates and data from DIR\n";
+         "  --assets DIR       read scenes, templates and data from DIR\n"
+         "  --scene NAME       the scene sim runs (default PhxControl)\n"
+         "  --frames N         how many frames of 1/60 s sim runs (default 600)\n";
 }
 
 }  // namespace app

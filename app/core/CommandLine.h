@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: a sub-command and its options. Bad input is reported with the
-// option that was wrong; nothing is guessed.
+// argument that was wrong; nothing is guessed.
 
 #include <optional>
 #include <string>
@@ -10,10 +10,12 @@ namespace app {
 
 /// What the user asked for.
 struct CommandLine {
-  std::string command = "help";  // help, and the game's commands as they arrive
-  std::string dataDir;           // --data-dir: the persistent data folder (default: XDG)
-  std::string assetsDir;         // --assets: the assets folder
-  std::vector<std::string> rest;
+  /// help, check (validate every data file) or sim (run a level headless).
+  std::string command = "help";
+  std::string dataDir;               // --data-dir: the persistent data folder (default: XDG)
+  std::string assetsDir;             // --assets: the assets folder
+  std::string scene = "PhxControl";  // --scene: the scene sim runs
+  int frames = 600;                  // --frames: how many frames sim runs (at 60 per second)
 };
 
 /// Parses `args` (without the program name); nullopt and a message naming the bad argument.

@@ -12,6 +12,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/FileDescriptor.h"
+#include "platform/storage/Folders.h"
 
 namespace fw {
 
@@ -25,6 +26,11 @@ std::string JsonLine(const AnalyticsEvent& event) {
 
 // Returns 0 or the errno of the failed step.
 int AppendLine(const std::string& path, std::string_view line) {
+  // The data folder may not exist yet on a first start.
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (const int failed = MakeFolders(path.substr(0, slash))) return failed;
+  }
   FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
   if (!file) return errno;
   while (!line.empty()) {

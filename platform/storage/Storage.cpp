@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/storage/FileDescriptor.h"
+#include "platform/storage/Folders.h"
 
 namespace fw {
 
@@ -36,27 +37,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// mkdir -p; the folder itself is private to the user (0700), the parents get the usual mode.
-// Returns 0 or the errno of the step that failed.
-int MakeFolders(const std::string& folder) {
-  if (IsFolder(folder)) return 0;
-  for (size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1)) {
-    const std::string parent = folder.substr(0, slash);
-    if (::mkdir(parent.c_str(), 0755) != 0 && errno != EEXIST) return errno;
-  }
-  if (::mkdir(folder.c_str(), 0700) != 0) {
-    if (errno != EEXIST) return errno;
-    if (!IsFolder(folder)) return ENOTDIR;
-  }
-  return 0;
 }
 
 // Returns 0 or the errno of the failed write.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -106,9 +108,20 @@ TEST(Analytics, EventFileGetsOneJsonLinePerEvent) {
   EXPECT_EQ(analytics.events().size(), 5u);
 }
 
+TEST(Analytics, TheEventFileFolderIsCreatedOnTheFirstEvent) {
+  test::TempFolder folder;
+  const std::string path = folder / "new/deeper/events.jsonl";
+  Analytics analytics;
+  analytics.SetEventFile(path);
+  analytics.GameplayStarted();
+  EXPECT_EQ(test::ReadFile(path), "{\"event\":\"gameplay_started\"}\n");
+}
+
 TEST(Analytics, FailedAppendWarnsOnceAndKeepsRecording) {
   test::TempFolder folder;
-  const std::string path = folder / "missing/events.jsonl";
+  // A file where the folder should be stops the append, also for root.
+  std::ofstream(folder / "blocker") << "x";
+  const std::string path = folder / "blocker/events.jsonl";
   Analytics analytics;
   analytics.SetEventFile(path);
   LogCapture log;

@@ -13,7 +13,12 @@ class AssetFolder {
  public:
   /// Writes `text` to <folder>/<relative>, creating folders as needed.
   void Write(const std::string& relative, const std::string& text) const {
-    const std::filesystem::path path = std::filesystem::path(folder_.path()) / relative;
+    WriteInto(folder_.path(), relative, text);
+  }
+  /// The same in any folder.
+  static void WriteInto(const std::string& folder, const std::string& relative,
+                        const std::string& text) {
+    const std::filesystem::path path = std::filesystem::path(folder) / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
   }

@@ -1,0 +1,64 @@
+#include "app/core/AssetCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "app/core/GameEngine.h"
+#include "platform/assets.h"
+#include "platform/scene.h"
+
+namespace app {
+namespace {
+
+// Asset names (paths below `folder` without ".json"), sorted so reports are stable.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored)) return names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+    names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+int CheckAssets(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto engine = CreateGameEngine(line, &error);
+  if (!engine) {
+    err << "ferrowisp: " << error << "\n";
+    return 1;
+  }
+  const std::filesystem::path folder = engine->assets().folder();
+  const auto data = NamesIn(folder / "data");
+  const auto templates = NamesIn(folder / "templates");
+  const auto scenes = NamesIn(folder / "scenes");
+  for (const std::string& name : data) {
+    if (!engine->assets().LoadDataAsset(name, &error)) {
+      err << "ferrowisp: " << error << "\n";
+      return 1;
+    }
+  }
+  for (const std::string& name : templates) {
+    if (!engine->assets().LoadTemplate(name, &error)) {
+      err << "ferrowisp: " << error << "\n";
+      return 1;
+    }
+  }
+  for (const std::string& name : scenes) {
+    if (!engine->assets().BuildScene(name, &error)) {
+      err << "ferrowisp: " << error << "\n";
+      return 1;
+    }
+  }
+  out << "ferrowisp: " << scenes.size() << " scenes, " << templates.size() << " templates and "
+      << data.size() << " data assets in " << folder.string() << " are good\n";
+  return 0;
+}
+
+}  // namespace app
