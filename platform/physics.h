@@ -1,0 +1,22 @@
+#pragma once
+// Rigid-body physics on Bullet: bodies, colliders, joints, queries and contact callbacks.
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Constraints.h"
+#include "platform/physics/ContactPoint.h"
+#include "platform/physics/DebugShape.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/ForceMode.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/JointLimits.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryTriggers.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/SphereCollider.h"

@@ -1,0 +1,17 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace fw {
+
+void BoxCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v("size", size);
+}
+
+ColliderShape BoxCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderKind::kBox;
+  s.size = size;
+  return s;
+}
+
+}  // namespace fw

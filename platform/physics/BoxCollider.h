@@ -1,0 +1,20 @@
+#pragma once
+// A box collider.
+
+#include "platform/physics/Collider.h"
+
+namespace fw {
+
+/// An axis-aligned box in the node's local space, scaled with the node.
+class BoxCollider final : public Collider {
+ public:
+  FW_COMPONENT(BoxCollider)
+
+  /// Full extents along the local axes.
+  Vector3 size = Vector3::One();
+
+  void Fields(FieldVisitor& v) override;
+  ColliderShape shape() const override;
+};
+
+}  // namespace fw

@@ -1,0 +1,17 @@
+#include "platform/physics/SphereCollider.h"
+
+namespace fw {
+
+void SphereCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v("radius", radius);
+}
+
+ColliderShape SphereCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderKind::kSphere;
+  s.radius = radius;
+  return s;
+}
+
+}  // namespace fw

@@ -1,0 +1,40 @@
+#pragma once
+// Conversions between the engine's math types and Bullet's. Both use the same component order
+// and the plain Hamilton quaternion product, so values map one to one.
+
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btTransform.h>
+#include <LinearMath/btVector3.h>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Node.h"
+
+namespace fw::detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+  return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+
+/// The world position and rotation of a node (no scale: Bullet bakes scale into shapes).
+inline btTransform NodePose(const Node& node) {
+  return btTransform(ToBt(node.rotation()), ToBt(node.position()));
+}
+
+/// Whether two poses differ by more than numerical noise.
+inline bool PosesDiffer(const btTransform& a, const btTransform& b) {
+  constexpr btScalar kTolerance = 1e-5f;
+  if ((a.getOrigin() - b.getOrigin()).length2() > kTolerance * kTolerance) return true;
+  return btFabs(btFabs(a.getRotation().dot(b.getRotation())) - 1) > kTolerance;
+}
+
+}  // namespace fw::detail

@@ -1,0 +1,16 @@
+#pragma once
+// What the user pointer of each Bullet collision object names.
+
+#include <cstdint>
+
+namespace fw::detail {
+
+/// The engine-side record behind a Bullet collision object: a collider's own object (static
+/// colliders, triggers riding on a body) or a body's compound.
+struct BulletOwner {
+  enum class Kind : uint8_t { kCollider, kBody };
+  explicit BulletOwner(Kind ownerKind) : kind(ownerKind) {}
+  Kind kind;
+};
+
+}  // namespace fw::detail
