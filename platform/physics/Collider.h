@@ -36,6 +36,9 @@ class Collider : public Component {
   /// The geometry to build, in local space before the node's scale.
   virtual ColliderShape shape() const = 0;
 
+  /// In place before the Awake of game components on the same activation.
+  bool ActivatesFirst() const override { return true; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

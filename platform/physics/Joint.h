@@ -32,6 +32,9 @@ class Joint : public Component {
 
   void Fields(FieldVisitor& v) override;
 
+  /// In place before the Awake of game components on the same activation.
+  bool ActivatesFirst() const override { return true; }
+
  protected:
   void Awake() override;
   void OnEnable() override;

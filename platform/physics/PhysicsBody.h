@@ -82,6 +82,9 @@ class PhysicsBody final : public Component {
   /// Principal moments of inertia in the body's local axes.
   Vector3 inertiaTensor() const;
 
+  /// In place before the Awake of game components on the same activation.
+  bool ActivatesFirst() const override { return true; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

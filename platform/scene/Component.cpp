@@ -10,9 +10,13 @@ Component::~Component() = default;
 
 void Component::Fields(FieldVisitor& /*visitor*/) {}
 
-Node& Component::node() const { return object_->node(); }
+Node& Component::node() const {
+  return object_->node();
+}
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+  return object_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;

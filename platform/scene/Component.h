@@ -57,6 +57,10 @@ class Component : public Referenceable {
   /// references, in file order, before any hook runs: the place to derive state from loaded
   /// fields that depends on the hierarchy.
   virtual void FieldsLoaded() {}
+  /// Engine components that other components' Awake may rely on (colliders, bodies, canvases)
+  /// answer true: when a subtree becomes active, they get Awake and OnEnable before the rest,
+  /// as if they had been there all along.
+  virtual bool ActivatesFirst() const { return false; }
   /// Checks field values that only make sense together, after a scene file set them and its
   /// references were resolved; a non-empty answer rejects the file with that problem.
   virtual std::string ValidateFields() const { return {}; }

@@ -33,7 +33,8 @@ void Node::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion
 
 Vector3 Node::lossyScale() const {
   Vector3 scale = localScale_;
-  for (const Node* p = parent_; p != nullptr; p = p->parent_) scale = Vector3::Scale(scale, p->localScale_);
+  for (const Node* p = parent_; p != nullptr; p = p->parent_)
+    scale = Vector3::Scale(scale, p->localScale_);
   return scale;
 }
 

@@ -123,25 +123,10 @@ void Scene::GoLive() {
   live_ = true;
   // Every object reads as active before the first hook runs, as it would in a running scene:
   // a hook may look at (or hide) objects whose own hooks have not run yet.
-  std::vector<SceneObject*> order;
-  for (SceneObject* root : roots()) {
-    root->DeriveActivityQuietly();
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-      SceneObject* o = stack.back();
-      stack.pop_back();
-      order.push_back(o);
-      const auto& children = o->node_.children();
-      for (auto it = children.rbegin(); it != children.rend(); ++it)
-        stack.push_back(&(*it)->object());
-    }
-  }
+  std::vector<Handle<SceneObject>> order;
+  for (SceneObject* root : roots()) root->DeriveActivityQuietly(order);
   ++iterating_;
-  std::vector<Handle<SceneObject>> handles(order.begin(), order.end());
-  for (const Handle<SceneObject>& h : handles) {
-    SceneObject* o = h.Get();
-    if (o && o->activeInHierarchy_) o->FireActivationHooks();
-  }
+  SceneObject::RunActivationHooks(order);
   --iterating_;
   Sweep();
 }

@@ -56,11 +56,11 @@ void SceneObject::ApplyActivity() {
   if (ComputeActiveInHierarchy()) Activate();
 }
 
-void SceneObject::FireActivationHooks() {
+void SceneObject::FireActivationHooks(bool firstOnly) {
   // Hooks may add components, deactivate this object or destroy it: re-check after each.
   for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
     Component* c = components_[i].get();
-    if (!c || c->destroyed_) continue;
+    if (!c || c->destroyed_ || (firstOnly && !c->ActivatesFirst())) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
       c->Awake();
@@ -69,22 +69,28 @@ void SceneObject::FireActivationHooks() {
   }
 }
 
-void SceneObject::DeriveActivityQuietly() {
-  activeInHierarchy_ = ComputeActiveInHierarchy();
-  for (Node* child : node_.children()) child->object().DeriveActivityQuietly();
+void SceneObject::DeriveActivityQuietly(std::vector<Handle<SceneObject>>& becameActive) {
+  const bool now = ComputeActiveInHierarchy();
+  if (now && !activeInHierarchy_) becameActive.emplace_back(this);
+  activeInHierarchy_ = now;
+  for (Node* child : node_.children()) child->object().DeriveActivityQuietly(becameActive);
+}
+
+void SceneObject::RunActivationHooks(const std::vector<Handle<SceneObject>>& objects) {
+  for (const bool firstOnly : {true, false}) {
+    for (const Handle<SceneObject>& handle : objects) {
+      SceneObject* o = handle.Get();
+      if (o && o->activeInHierarchy_) o->FireActivationHooks(firstOnly);
+    }
+  }
 }
 
 void SceneObject::Activate() {
   if (activeInHierarchy_) return;
-  activeInHierarchy_ = true;
-  FireActivationHooks();
-  // Children may be re-parented by those hooks, so walk a copy.
-  const std::vector<Node*> children = node_.children();
-  for (Node* child : children) {
-    if (!activeInHierarchy_) break;
-    SceneObject& o = child->object();
-    if (o.node_.parent() == &node_ && !o.activeInHierarchy_) o.ApplyActivity();
-  }
+  // The whole subtree reads as active before the first hook runs.
+  std::vector<Handle<SceneObject>> becameActive;
+  DeriveActivityQuietly(becameActive);
+  RunActivationHooks(becameActive);
 }
 
 void SceneObject::Deactivate() {

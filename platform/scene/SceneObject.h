@@ -98,8 +98,11 @@ class SceneObject final : public Referenceable {
   }
 
   size_t componentCount() const { return components_.size(); }
-  /// The component in slot `index` (nullptr for a destroyed one awaiting the sweep).
-  Component* componentAt(size_t index) const { return components_[index].get(); }
+  /// The component in slot `index`, or nullptr for a destroyed one awaiting the sweep.
+  Component* componentAt(size_t index) const {
+    Component* c = components_[index].get();
+    return c && !c->destroyed_ ? c : nullptr;
+  }
 
  private:
   friend class Scene;
@@ -121,10 +124,15 @@ class SceneObject final : public Referenceable {
   void HierarchyActivityChanged(bool wasActive);
   void ApplyActivity();
   void Activate();
-  /// Awake and OnEnable for this object's components that have not had them yet.
-  void FireActivationHooks();
-  /// Sets the cached flag over the subtree without hooks (a scene going live).
-  void DeriveActivityQuietly();
+  /// Awake and OnEnable for this object's components that have not had them yet; with
+  /// `firstOnly`, only for those that activate first.
+  void FireActivationHooks(bool firstOnly);
+  /// Sets the cached flag over the subtree without hooks, collecting (depth-first) the objects
+  /// that became active.
+  void DeriveActivityQuietly(std::vector<Handle<SceneObject>>& becameActive);
+  /// Awake / OnEnable for `objects`, engine components first, skipping any that a hook
+  /// deactivated or destroyed meanwhile.
+  static void RunActivationHooks(const std::vector<Handle<SceneObject>>& objects);
   void Deactivate();
   void FireEnable(Component& component);
   void FireDisable(Component& component);

@@ -17,8 +17,12 @@ std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
   return Engine::Current().scene().FindObjectsWithTag(tag);
 }
 
-SceneObject* FindWithTag(std::string_view tag) { return Engine::Current().scene().FindWithTag(tag); }
+SceneObject* FindWithTag(std::string_view tag) {
+  return Engine::Current().scene().FindWithTag(tag);
+}
 
-int NameToLayer(std::string_view name) { return Engine::Current().settings().NameToLayer(name); }
+int NameToLayer(std::string_view name) {
+  return Engine::Current().settings().NameToLayer(name);
+}
 
 }  // namespace fw

@@ -71,6 +71,9 @@ class Canvas final : public Component {
   /// ascending sortOrder, ties in object creation order.
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
+  /// In place before the Awake of game components on the same activation.
+  bool ActivatesFirst() const override { return true; }
+
  protected:
   void Awake() override;
   void OnEnable() override;

@@ -6,6 +6,7 @@
 
 #include "app/core/AssetCheck.h"
 #include "app/core/HeadlessRun.h"
+#include "platform/log/LogCapture.h"
 #include "tests/platform/assets/AssetFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -29,6 +30,7 @@ class HeadlessRunTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     return copy.path();
   }
+  fw::LogCapture log;
   fw::test::TempFolder data;
   fw::test::TempFolder copy;
   std::ostringstream out;

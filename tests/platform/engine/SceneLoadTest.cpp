@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets.h"
+#include "platform/log/LogCapture.h"
 #include "tests/platform/assets/AssetFolder.h"
 #include "tests/platform/scene/Probe.h"
 #include "tests/support/TestEngine.h"
@@ -34,6 +35,7 @@ class SceneLoadTest : public ::testing::Test {
                                                   {"type": "Probe", "fields": {"label": "level"}}]}
     ]})");
   }
+  LogCapture log;
   AssetFolder folder;
   TestEngine engine;
 };
@@ -53,9 +55,9 @@ TEST_F(SceneLoadTest, ReloadReplacesEveryObjectAtTheEndOfTheFrameAndKeepsStatics
   engine.Step(1);
   EXPECT_FALSE(old);
   EXPECT_EQ(Counter::created, 2) << "the static count survived the reload";
-  EXPECT_THAT(Journal(), ElementsAre("level.FixedUpdate", "level.Update", "level.LateUpdate",
-                                     "level.OnDisable", "level.OnDestroy", "level.Awake",
-                                     "level.OnEnable"));
+  EXPECT_THAT(Journal(),
+              ElementsAre("level.FixedUpdate", "level.Update", "level.LateUpdate",
+                          "level.OnDisable", "level.OnDestroy", "level.Awake", "level.OnEnable"));
   EXPECT_EQ(engine.scene().objectCount(), 1u);
   EXPECT_EQ(engine.scene().name(), "Level");
 }
@@ -66,8 +68,9 @@ TEST_F(SceneLoadTest, ABadSceneStopsTheGameAndLeavesTheOldSceneWhole) {
       "fields": {"speed": true}}]}]})");
   engine->LoadScene("Bad");
   EXPECT_FALSE(engine->RunFrame(0.02));
-  EXPECT_THAT(engine->fatalError(),
-              HasSubstr("scenes/Bad.json: $.objects[0].components[0].fields.speed: expected a number"));
+  EXPECT_THAT(
+      engine->fatalError(),
+      HasSubstr("scenes/Bad.json: $.objects[0].components[0].fields.speed: expected a number"));
   EXPECT_EQ(engine.scene().name(), "Level");
   EXPECT_NE(engine.scene().Find("Manager"), nullptr);
   EXPECT_FALSE(engine->RunFrame(0.02)) << "nothing runs after a fatal error";
@@ -77,6 +80,40 @@ TEST_F(SceneLoadTest, AMissingSceneIsAnError) {
   std::string error;
   EXPECT_FALSE(engine->LoadSceneNow("Nowhere", &error));
   EXPECT_THAT(error, HasSubstr("scenes/Nowhere.json: can not be read"));
+}
+
+}  // namespace
+}  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+// Hides its target in Awake, before the target's own hooks have run.
+class Hider : public Component {
+ public:
+  FW_COMPONENT(Hider)
+  Handle<SceneObject> target;
+  static inline bool targetLookedActive = false;
+  void Fields(FieldVisitor& v) override { v("target", target); }
+
+ protected:
+  void Awake() override {
+    targetLookedActive = target->activeInHierarchy();
+    target->SetActive(false);
+  }
+};
+
+TEST_F(SceneLoadTest, AnAwakeSeesLaterObjectsAsActiveAndMayHideThemBeforeTheirHooks) {
+  engine->types().RegisterComponent<Hider>();
+  folder.Write("scenes/Hide.json", R"({"objects": [
+    {"id": 1, "name": "Hider", "components": [{"type": "Hider", "fields": {"target": 2}}]},
+    {"id": 2, "name": "screen", "components": [{"type": "Probe"}]}
+  ]})");
+  ASSERT_TRUE(engine->LoadSceneNow("Hide"));
+  EXPECT_TRUE(Hider::targetLookedActive);
+  EXPECT_TRUE(Journal().empty()) << "the hidden object's hooks wait for its activation";
+  engine.scene().Find("Hider")->GetComponent<Hider>()->target->SetActive(true);
+  EXPECT_THAT(Journal(), ElementsAre("screen.Awake", "screen.OnEnable"));
 }
 
 }  // namespace

@@ -118,6 +118,11 @@ struct SelfDestroyCase {
   std::function<void(ContactRecorder&)> end;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const SelfDestroyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PhysicsCollisionSelfDestroy : public ::testing::TestWithParam<SelfDestroyCase> {};
 
 TEST_P(PhysicsCollisionSelfDestroy, IsSafeAndSkipsNoOtherEvent) {

@@ -48,6 +48,11 @@ struct PushCase {
   Vector3 angularVelocity;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const PushCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PhysicsBodyPush : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(PhysicsBodyPush, ChangesVelocityByTheModesDefinitionOverOneStep) {

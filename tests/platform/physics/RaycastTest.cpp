@@ -71,6 +71,11 @@ struct TriggerCase {
   bool hitsTrigger;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class RaycastTriggers : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(RaycastTriggers, HitTriggersAsTheSettingOrTheQuerySays) {
@@ -149,6 +154,47 @@ TEST(PhysicsOverlap, SphereFindsExactlyTheOverlappingColliders) {
               ElementsAre(&core, &also, &grazing, &moving));
   EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 0.1f), ElementsAre(&core, &also))
       << "a small sphere inside a solid shape overlaps it";
+}
+
+}  // namespace
+}  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+// Casts a ray straight down in its Awake and keeps what it saw.
+class GroundProbe : public Component {
+ public:
+  FW_COMPONENT(GroundProbe)
+  static inline bool sawGround = false;
+
+ protected:
+  void Awake() override {
+    sawGround = Physics::Raycast(node().position(), Vector3::Down(), nullptr);
+  }
+};
+
+// Squads find the ground in their Awake; the ground may come later in the scene or the clone.
+TEST(Raycast, AnAwakeSeesCollidersOfObjectsThatComeLater) {
+  TestEngine engine;
+  auto scene = std::make_unique<Scene>("Level", &*engine);
+  scene->CreateObject("Probe").AddComponent<GroundProbe>();
+  SceneObject& ground = scene->CreateObject("Ground");
+  ground.node().SetPosition({0, -5, 0});
+  ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+  GroundProbe::sawGround = false;
+  engine->ReplaceScene(std::move(scene));
+  EXPECT_TRUE(GroundProbe::sawGround) << "a scene going live";
+
+  Scene templates("templates");
+  SceneObject& squad = templates.CreateObject("Squad");
+  squad.AddComponent<GroundProbe>();
+  SceneObject& floor = templates.CreateObject("Floor", &squad.node());
+  floor.node().SetLocalPosition({0, -2, 0});
+  floor.AddComponent<BoxCollider>().size = {4, 0.5f, 4};
+  GroundProbe::sawGround = false;
+  engine.scene().Instantiate(squad, {100, 0, 0}, Quaternion::Identity());
+  EXPECT_TRUE(GroundProbe::sawGround) << "a clone of a template";
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ struct LeaveCase {
   std::function<void(Fixture&)> leave;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TriggerLeave : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(TriggerLeave, ProducesOneExit) {
