@@ -109,7 +109,6 @@ class Component : public Referenceable {
   bool started_ = false;
   bool enableFired_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  bool destroyQueued_ = false;
 };
 
 /// The engine modules' door to component hooks (physics contacts, the frame phases).

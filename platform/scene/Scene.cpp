@@ -48,7 +48,6 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
     Sweep();
     return;
   }
-  object.destroyQueued_ = true;
   pending_.push_back({object.handleId(), true, engine_->clock().timeAsDouble() + delaySeconds});
 }
 
@@ -60,7 +59,6 @@ void Scene::Destroy(Component& component, float delaySeconds) {
     Sweep();
     return;
   }
-  component.destroyQueued_ = true;
   pending_.push_back({component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
 }
 

@@ -144,7 +144,6 @@ class SceneObject final : public Referenceable {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
-  bool destroyQueued_ = false;
   Node node_;
   std::vector<std::unique_ptr<Component>> components_;
 };

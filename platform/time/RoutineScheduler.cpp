@@ -23,7 +23,9 @@ void Wait::await_suspend(Routine::CoroutineHandle routine) const {
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, HandleId component) {
   Routine::CoroutineHandle root = routine.Release();
@@ -52,11 +54,11 @@ void RoutineScheduler::Stop(RoutineHandle routine) {
 }
 
 void RoutineScheduler::StopWhere(bool (*matches)(const RoutineRecord&, HandleId), HandleId id) {
-  scratch_.clear();
+  // Stopping destroys frames, whose destructors may stop more: collect first.
+  std::vector<uint64_t> ids;
   for (const auto& [key, record] : records_) {
-    if (matches(*record, id)) scratch_.push_back(key);
+    if (matches(*record, id)) ids.push_back(key);
   }
-  const std::vector<uint64_t> ids = scratch_;
   for (uint64_t key : ids) Stop({key});
 }
 
@@ -134,14 +136,13 @@ void RoutineScheduler::Resume(uint64_t id, coro::coroutine_handle<> at) {
 }
 
 void RoutineScheduler::ResumeWaiting(bool (*matches)(WaitKind)) {
-  scratch_.clear();
+  // Resumed routines may start or stop others: collect first, in start order (id order).
+  std::vector<uint64_t> ids;
   for (const auto& [id, record] : records_) {
     if (!record->running && record->resumePoint && matches(record->kind) && Ready(*record)) {
-      scratch_.push_back(id);
+      ids.push_back(id);
     }
   }
-  // Start order is id order.
-  std::vector<uint64_t> ids = scratch_;
   std::sort(ids.begin(), ids.end());
   for (uint64_t id : ids) {
     auto it = records_.find(id);

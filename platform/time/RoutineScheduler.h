@@ -72,7 +72,6 @@ class RoutineScheduler {
   uint64_t nextId_ = 1;
   uint64_t endOfFramePhases_ = 0;
   std::unordered_map<uint64_t, std::unique_ptr<RoutineRecord>> records_;
-  std::vector<uint64_t> scratch_;
 };
 
 }  // namespace fw
