@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/SmoothDamp.h"
+#include "platform/text/Rounding.h"
 
 namespace fw::mathf {
 
@@ -36,20 +37,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return detail::SmoothDampStep(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
+// The text formats round the same way; one implementation serves both.
 float RoundHalfAwayFromZero(double v) {
-  return static_cast<float>(std::round(v));
+  return static_cast<float>(text::RoundHalfAwayFromZero(v));
 }
 
 float RoundHalfToEven(double v) {
-  const double below = std::floor(v);
-  const double fraction = v - below;
-  double rounded = below;
-  if (fraction > 0.5) {
-    rounded = below + 1.0;
-  } else if (fraction == 0.5 && std::fmod(below, 2.0) != 0.0) {
-    rounded = below + 1.0;
-  }
-  return static_cast<float>(rounded);
+  return static_cast<float>(text::RoundHalfToEven(v));
 }
 
 int RoundToInt(float v) {
