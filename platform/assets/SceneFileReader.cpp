@@ -251,17 +251,8 @@ class SceneFileBuilder {
         }
       }
       const std::string type = c["type"].get<std::string>();
-      Component* component = nullptr;
-      if (isInstance) {
-        // An instance overrides the template's component of that type, or adds one.
-        for (size_t k = 0; k < object.componentCount(); ++k) {
-          Component* existing = object.componentAt(k);
-          if (existing && existing->TypeName() == type) {
-            component = existing;
-            break;
-          }
-        }
-      }
+      // An instance overrides the template's component of that type, or adds one.
+      Component* component = isInstance ? object.FindComponentByTypeName(type) : nullptr;
       if (!component) {
         std::unique_ptr<Component> created = types_.CreateComponent(type);
         if (!created) {
@@ -355,11 +346,8 @@ class SceneFileBuilder {
     if (target.kind == ReferenceTarget::Kind::kComponent) {
       if (component.empty()) {
         resolved = target.findOn(*object);
-      } else {
-        for (size_t k = 0; k < object->componentCount() && !resolved; ++k) {
-          Component* c = object->componentAt(k);
-          if (c && c->TypeName() == component && target.accepts(c)) resolved = c;
-        }
+      } else if (Component* named = object->FindComponentByTypeName(component)) {
+        if (target.accepts(named)) resolved = named;
       }
     } else if (!component.empty()) {
       errors_.Add(r.path + ".component",

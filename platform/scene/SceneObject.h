@@ -97,6 +97,14 @@ class SceneObject final : public Referenceable {
     return nullptr;
   }
 
+  /// The first live component whose type name (as scene files spell it) is `typeName`.
+  Component* FindComponentByTypeName(std::string_view typeName) const {
+    for (const auto& c : components_) {
+      if (c && !c->destroyed_ && c->TypeName() == typeName) return c.get();
+    }
+    return nullptr;
+  }
+
   size_t componentCount() const { return components_.size(); }
   /// The component in slot `index`, or nullptr for a destroyed one awaiting the sweep.
   Component* componentAt(size_t index) const {
