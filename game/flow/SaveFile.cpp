@@ -71,7 +71,6 @@ bool SaveFile::SetAside(const std::string& reason) {
   if (!storage_.Move(path(), target, &error)) {
     fw::LogError("SAVE: " + path() + " is damaged (" + reason + ") and could not be moved aside (" +
                  error + ")");
-    blocked_ = true;
     return false;
   }
   fw::LogWarning("SAVE: " + path() + " is damaged (" + reason + "); kept it as " + target);
@@ -79,10 +78,8 @@ bool SaveFile::SetAside(const std::string& reason) {
 }
 
 bool SaveFile::Save(PlayerData& record) {
-  if (blocked_) {
-    fw::LogError("SAVE: not saving over the damaged " + path());
-    return false;
-  }
+  // A damaged save that could not be moved aside is still on disk: Save finds it again below
+  // and refuses to write over it.
   if (storage_.Exists(path())) {
     // The file on disk is the last good save unless something broke it since the load.
     std::string problem;

@@ -45,8 +45,6 @@ class SaveFile {
   bool SetAside(const std::string& reason);
 
   fw::Storage& storage_;
-  // Set when a damaged file could not be moved aside: writing would destroy it.
-  bool blocked_ = false;
 };
 
 }  // namespace game
