@@ -35,7 +35,8 @@ class Node final : public Referenceable {
   /// World Euler angles, each in 0..360.
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  /// The world scale when every ancestor is unrotated; approximate under skewing parents.
+  /// The world scale along this node's own axes; exact unless a parent's uneven scale skews
+  /// the node (then an approximation).
   Vector3 lossyScale() const;
 
   // Local placement, relative to the parent.
@@ -94,6 +95,7 @@ class Node final : public Referenceable {
  private:
   friend class SceneObject;
   friend class Scene;
+  void Turn(const Quaternion& turn, Space space);
   void MarkWorldStale();
   void UpdateWorld() const;
   void DetachFromParent();
