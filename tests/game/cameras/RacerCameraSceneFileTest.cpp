@@ -9,9 +9,9 @@
 #include "game/GameTypes.h"
 #include "game/cameras/RacerCamera.h"
 #include "platform/assets.h"
-#include "platform/fields/FieldPrinter.h"
 #include "platform/log.h"
 #include "platform/render.h"
+#include "platform/scene/FieldPrinter.h"
 #include "tests/platform/assets/AssetFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -62,7 +62,7 @@ TEST(RacerCameraSceneFile, ReadsEveryDesignerSetField) {
   bool called = false;
   rig->SwitchCamera(RacerCamera::CameraType::JUMP, false, 0, [&] { called = true; });
   EXPECT_TRUE(called);
-  const fw::Camera* camera = fw::Camera::main();
+  const fw::Camera* camera = fw::Camera::MainIn(engine.scene());
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->node().localPosition(), fw::Vector3(0, 4, -3));
   EXPECT_FLOAT_EQ(camera->fieldOfView, 65);
