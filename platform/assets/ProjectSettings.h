@@ -12,7 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/math.h"
+#include "platform/math/Vector3.h"
 #include "platform/fields/LayerMask.h"
 #include "platform/time/Clock.h"
 
