@@ -1,7 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "game/cameras/RacerCamera.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyVehcile.h"
+#include "game/enemies/HoverEnemy.h"
+#include "game/enemies/Obstacle.h"
+#include "game/enemies/SquadFormation.h"
+#include "game/enemies/Tank.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/HealthUpgradeSO.h"
 #include "game/flow/Player.h"
@@ -28,6 +35,13 @@ void RegisterGameTypes(fw::TypeRegistry& types) {
   types.RegisterComponent<DefaultObjectPool>();
   types.RegisterComponent<HovercraftControl>();
   types.RegisterComponent<EnemyManager>();
+  types.RegisterComponent<SquadFormation>();
+  types.RegisterComponent<Obstacle>();
+  types.RegisterComponent<Enemy>();
+  types.RegisterComponent<EnemyBullet>();
+  types.RegisterComponent<EnemyVehcile>();
+  types.RegisterComponent<Tank>();
+  types.RegisterComponent<HoverEnemy>();
   types.RegisterComponent<RacerCamera>();
 
   types.RegisterComponent<UIManager>();
