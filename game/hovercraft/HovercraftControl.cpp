@@ -27,4 +27,9 @@ void HovercraftControl::DisableHovercraft() {
   SetEnabled(false);
 }
 
+void HovercraftControl::Hit(float damage) {
+  if (destroyed) return;
+  health -= damage;
+}
+
 }  // namespace game

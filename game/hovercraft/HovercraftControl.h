@@ -20,6 +20,8 @@ class HovercraftControl : public fw::Component {
   void Init(const WeaponLevel& weaponLevel, const HealthLevel& healthLevel);
   /// Switches the hovercraft off for good after a won level: no explosion, nothing moves.
   void DisableHovercraft();
+  /// Takes damage from an enemy shot or blast.
+  void Hit(float damage);
 
   float fireRate = 0;
   float health = 1;
