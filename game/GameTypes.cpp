@@ -13,7 +13,9 @@
 #include "game/flow/HealthUpgradeSO.h"
 #include "game/flow/Player.h"
 #include "game/flow/WeaponUpgradeSO.h"
+#include "game/hovercraft/ExplodingProjectile.h"
 #include "game/hovercraft/HovercraftControl.h"
+#include "game/hovercraft/HovercraftGunScanner.h"
 #include "game/services/DefaultObjectPool.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/LevelCompletePanel.h"
@@ -34,6 +36,8 @@ void RegisterGameTypes(fw::TypeRegistry& types) {
   types.RegisterComponent<Player>();
   types.RegisterComponent<DefaultObjectPool>();
   types.RegisterComponent<HovercraftControl>();
+  types.RegisterComponent<HovercraftGunScanner>();
+  types.RegisterComponent<ExplodingProjectile>();
   types.RegisterComponent<EnemyManager>();
   types.RegisterComponent<SquadFormation>();
   types.RegisterComponent<Obstacle>();
