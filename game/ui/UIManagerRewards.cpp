@@ -25,7 +25,7 @@ struct CoinBurst {
 };
 
 fw::Camera& MainCamera() {
-  fw::Camera* camera = fw::Camera::main();
+  fw::Camera* camera = fw::MainCamera();
   FW_ASSERT(camera != nullptr, "the reward animations need a main camera");
   return *camera;
 }
@@ -118,7 +118,7 @@ void UIManager::PlayPlusOneAnimation(fw::Node& player, int32_t rewardCoins, floa
   if (group) group->alpha = 1.0f;
   popup->SetActive(true);
 
-  fw::SequenceHandle sequence = fw::tween::Sequence();
+  fw::SequenceHandle sequence = fw::tween::Sequence(*popup);
   sequence.Append(fw::tween::Move(popup->node(), {end.x, end.y, 0}, 3.5f, false));
   if (group) {
     fw::Handle<fw::SceneObject> handle = popup;

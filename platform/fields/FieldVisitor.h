@@ -23,7 +23,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/math.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
 
 namespace fw {
 

@@ -1,6 +1,5 @@
 #include "platform/physics/PhysicsBody.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/WorldImpl.h"
@@ -10,7 +9,7 @@ namespace fw {
 namespace {
 
 detail::WorldImpl& WorldOf(const PhysicsBody& body) {
-  return body.scene().engine().physics().impl();
+  return body.scene().Service<PhysicsWorld>().impl();
 }
 
 // Brings the world up to date first, so a body added, switched or moved a moment ago answers

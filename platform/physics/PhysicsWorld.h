@@ -21,7 +21,7 @@
 #include "platform/physics/DebugShape.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
 
 namespace fw {
 

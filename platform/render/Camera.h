@@ -28,10 +28,8 @@ class Camera : public Component {
   void Fields(FieldVisitor& v) override;
   std::string ValidateFields() const override;
 
-  /// The first active, enabled camera tagged "MainCamera" in the running engine's scene, in
-  /// creation order; nullptr when there is none (or no engine).
-  static Camera* main();
-  /// The same search in any scene.
+  /// The first active, enabled camera tagged "MainCamera" in `scene`, in creation order;
+  /// nullptr when there is none.
   static Camera* MainIn(const Scene& scene);
 
   /// Width over height of the screen (1 for an empty screen).

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/math.h"
 
 namespace fw {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
-#include "platform/engine/Engine.h"
+#include "platform/time/Clock.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace fw {
 
-Scene::Scene(std::string name, Engine* engine) : name_(std::move(name)), engine_(engine) {}
+Scene::Scene(std::string name, SceneContext* context)
+    : name_(std::move(name)), context_(context) {}
 
 Scene::~Scene() {
   if (live_) Unload();
@@ -15,13 +17,9 @@ Scene::~Scene() {
   objects_.clear();
 }
 
-Engine& Scene::engine() const {
-  FW_ASSERT(engine_ != nullptr, "this scene does not run in an engine");
-  return *engine_;
-}
-
-RoutineScheduler& Scene::routines() const {
-  return engine().routines();
+SceneContext& Scene::context() const {
+  FW_ASSERT(context_ != nullptr, "this scene does not run in an engine");
+  return *context_;
 }
 
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
@@ -43,23 +41,23 @@ SceneObject& Scene::CreateObject(std::string name, Node* parent) {
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
   FW_ASSERT(&object.scene() == this, "destroy an object through its own scene");
   if (object.destroyed_) return;
-  if (!engine_) {
+  if (!context_) {
     DestroyObjectNow(object);
     Sweep();
     return;
   }
-  pending_.push_back({object.handleId(), true, engine_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back({object.handleId(), true, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
   FW_ASSERT(&component.scene() == this, "destroy a component through its own scene");
   if (component.destroyed_) return;
-  if (!engine_) {
+  if (!context_) {
     DestroyComponentNow(component);
     Sweep();
     return;
   }
-  pending_.push_back({component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back({component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
@@ -116,7 +114,7 @@ size_t Scene::objectCount() const {
 }
 
 void Scene::GoLive() {
-  FW_ASSERT(engine_ != nullptr, "only a scene of an engine can run");
+  FW_ASSERT(context_ != nullptr, "only a scene of an engine can run");
   if (live_) return;
   live_ = true;
   // Every object reads as active before the first hook runs, as it would in a running scene:
@@ -208,7 +206,7 @@ void Scene::RunDestroyQueue(double gameTime) {
 }
 
 void Scene::ObjectDeactivated(SceneObject& object) {
-  if (engine_) engine_->routines().StopAllOf(object);
+  if (context_) context_->routines().StopAllOfObject(object.handleId());
 }
 
 void Scene::MarkDestroyed(SceneObject& object) {
@@ -238,7 +236,7 @@ void Scene::DestroyObjectNow(SceneObject& object) {
   }
   object.node_.DetachFromParent();
   for (SceneObject* o : subtree) {
-    if (engine_) engine_->routines().StopAllOf(*o);
+    if (context_) context_->routines().StopAllOfObject(o->handleId());
     for (auto& component : o->components_) {
       if (component) component->ReleaseHandle();
     }
@@ -255,7 +253,7 @@ void Scene::DestroyComponentNow(Component& component) {
   if (owner.activeInHierarchy_) owner.FireDisable(component);
   component.destroyed_ = true;
   if (component.awoken_) component.OnDestroy();
-  if (engine_) engine_->routines().StopAllOf(component);
+  if (context_) context_->routines().StopAllOfComponent(component.handleId());
   component.ReleaseHandle();
   needsSweep_ = true;
 }

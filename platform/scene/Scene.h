@@ -8,27 +8,37 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/SceneContext.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {
 
-class Engine;
-class RoutineScheduler;
-
 /// A set of scene objects.
 class Scene {
  public:
-  /// A dormant scene; `engine` is where it will run once made live (none for templates).
-  explicit Scene(std::string name, Engine* engine = nullptr);
+  /// A dormant scene; `context` is where it will run once made live (none for templates).
+  explicit Scene(std::string name, SceneContext* context = nullptr);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   bool live() const { return live_; }
-  bool hasEngine() const { return engine_ != nullptr; }
-  Engine& engine() const;
-  RoutineScheduler& routines() const;
+  /// Whether the scene can run: it has an engine's context (templates have none).
+  bool hasContext() const { return context_ != nullptr; }
+  SceneContext& context() const;
+  Clock& clock() const { return context().clock(); }
+  RoutineScheduler& routines() const { return context().routines(); }
+  /// The engine's service of type T (its physics world, tween system, ...); asserts there is one.
+  template <class T>
+  T& Service() const {
+    return context().Get<T>();
+  }
+  /// The same, or nullptr when the scene has no context or the service is not provided.
+  template <class T>
+  T* FindService() const {
+    return context_ ? context_->Find<T>() : nullptr;
+  }
 
   /// A new object at the origin, under `parent` when given; active at once in a live scene.
   SceneObject& CreateObject(std::string name = "Object", Node* parent = nullptr);
@@ -115,7 +125,7 @@ class Scene {
   SceneObject& Adopt(std::unique_ptr<SceneObject> object);
 
   std::string name_;
-  Engine* engine_;
+  SceneContext* context_;
   bool live_ = false;
   int iterating_ = 0;  // frame phases walking objects_; freeing waits for the sweep
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -28,7 +28,7 @@
 #include "platform/physics/bullet/JointSlot.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/Queries.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
 
 namespace fw {
 struct ProjectSettings;

@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/math.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
 #include "platform/time/Clock.h"
 
 namespace fw {
