@@ -67,7 +67,8 @@ class Enemy : public Obstacle {
   void SetColor(const fw::Color& color);
   void PlayBloodFx();
   void Kill();
-  void Fire();
+  /// Fires one pooled bullet at the target; false when the pool is empty.
+  bool Fire();
   void DropGun();
   void RaiseCashLabel();
 

@@ -38,12 +38,11 @@ class EnemyBullet : public fw::Component {
  private:
   fw::Routine DisposeAfterDelay(float delay);
   void ReturnToPool();
-  void EndFlight();
 
   fw::Handle<fw::PhysicsBody> rb;
   float damage = 0.05f;
-  /// Set from firing to the end of the flight, so that a flight ends once.
-  bool inFlight = false;
+  /// The flight has ended (by a collision or the life time); it ends once per firing.
+  bool flightOver = false;
 };
 
 }  // namespace game

@@ -62,8 +62,8 @@ class EnemyVehcile : public Obstacle {
  protected:
   void Update() override;
 
-  /// Finds the hovercraft's colliders within `radiusFactor` into `found` (reused storage);
-  /// the first one found, or nullptr.
+  /// The first of the hovercraft's colliders within `radiusFactor`, or nullptr. The query's
+  /// list is kept between frames, so watching allocates nothing.
   fw::Collider* Detect();
   /// The point half a unit below the target collider's origin, along its up axis.
   static fw::Vector3 AimPoint(const fw::Collider& target);
@@ -77,7 +77,7 @@ class EnemyVehcile : public Obstacle {
   void FireMissile(const fw::Vector3& direction);
 
   bool destroyed_ = false;
-  std::vector<fw::Collider*> found;
+  std::vector<fw::Collider*> found;  // reused by Detect
 };
 
 }  // namespace game
