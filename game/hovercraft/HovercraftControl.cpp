@@ -79,12 +79,12 @@ void HovercraftControl::Init(const WeaponLevel& weapon, const HealthLevel& healt
 }
 
 fw::Vector2 HovercraftControl::GetCorrectedMousePosition() const {
-  const fw::Vector3 pointer = fw::Input::Current().mousePosition();
+  const fw::Vector3 pointer = scene().Service<fw::Input>().mousePosition();
   return {pointer.x - screenWidth * 0.5f, pointer.y - screenHeight * 0.5f};
 }
 
 void HovercraftControl::Update() {
-  const fw::Input& input = fw::Input::Current();
+  const fw::Input& input = scene().Service<fw::Input>();
   if (input.GetMouseButtonDown(0)) {
     pressed = true;
     pressedPosition = GetCorrectedMousePosition();
@@ -102,7 +102,7 @@ void HovercraftControl::Update() {
 }
 
 void HovercraftControl::PlaceHealthBar() {
-  const fw::Camera* camera = fw::Camera::main();
+  const fw::Camera* camera = fw::Camera::MainIn(scene());
   if (!healthBar || !camera) return;
   const fw::Vector3 below = node().position() + fw::Vector3::Down() * kHealthBarDrop;
   const fw::Vector3 screen = camera->WorldToScreenPoint(below);
@@ -132,7 +132,7 @@ void HovercraftControl::AlignToGround() {
     return;
   }
   // Only the camera's heading counts, so the stick's "up" is away from the camera on the map.
-  const fw::Camera* camera = fw::Camera::main();
+  const fw::Camera* camera = fw::Camera::MainIn(scene());
   const fw::Quaternion view = camera ? camera->node().rotation() : fw::Quaternion::Identity();
   const fw::Quaternion heading(0, view.y, 0, view.w);
   const fw::Quaternion steering = fw::Quaternion::LookRotation(direction, up) * heading;

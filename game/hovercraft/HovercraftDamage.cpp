@@ -32,7 +32,8 @@ void HovercraftControl::Hit(float damage) {
     }
   }
   if (healthProgress) {
-    const auto percent = static_cast<int32_t>(fw::text::RoundHalfToEven(health * 100.0));
+    const auto percent =
+        static_cast<int32_t>(fw::rounding::RoundHalfToEven(static_cast<double>(health) * 100.0));
     healthProgress->text = fw::text::Format("{0}%", percent);
   }
   if (health <= 0) {
