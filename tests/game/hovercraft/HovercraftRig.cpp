@@ -45,6 +45,8 @@ ShotKit::ShotKit() {
   body.useGravity = false;
   body.drag = 0;
   body.angularDrag = 0;
+  // The shot's own sweep finds what it flies into; a swept body would stop short of it.
+  body.continuousCollision = false;
   shot->AddComponent<ExplodingProjectile>();
   flash = &templates.CreateObject("Flash");
   shellCasing = &templates.CreateObject("ShellCasing");
