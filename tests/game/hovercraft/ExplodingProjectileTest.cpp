@@ -192,11 +192,13 @@ TEST_F(ExplodingProjectileTest, APhysicalContactLeavesAnImpactFacingOutOfTheSurf
     SCOPED_TRACE(c.name);
     ground.SetTag(c.tag);
     const Quaternion sideways = Quaternion::Euler(0, 90, 0);
-    fw::Handle<ExplodingProjectile> shot =
-        &Launch({0, -2, 0}, {0, -20, 0}, [&](auto& p) {
+    fw::Handle<ExplodingProjectile> shot = &Launch(
+        {0, -2, 0}, {0, -20, 0},
+        [&](auto& p) {
           p.ignorePrevRotation = c.ignorePrevRotation;
           p.LookRotation = false;
-        }, &sideways);
+        },
+        &sideways);
     Run(0.5);
     const auto impacts = Impacts();
     if (!c.impact) {
@@ -232,8 +234,8 @@ TEST_F(ExplodingProjectileTest, AHomingShotTurnsToTheTargetAndSpeedsUp) {
   Run(0.2);
   ASSERT_TRUE(missile);
   EXPECT_EQ(missile->missileTarget.Get(), &target.node());
-  EXPECT_NEAR(Vector3::Angle(missile->node().forward(), target.node().position() -
-                                                            missile->node().position()),
+  EXPECT_NEAR(Vector3::Angle(missile->node().forward(),
+                             target.node().position() - missile->node().position()),
               0, 0.1f);
   const float speed = missile->thisBody->velocity().Magnitude();
   Run(0.2);
@@ -256,7 +258,8 @@ TEST_F(ExplodingProjectileTest, AHomingShotWithoutATargetFliesStraightOn) {
   EXPECT_NEAR(missile->node().position().x, 0, 1e-4f);
 }
 
-TEST_F(ExplodingProjectileTest, AHomingShotThatStrikesSomethingStopsGoesInertAndLingersFiveSeconds) {
+TEST_F(ExplodingProjectileTest,
+       AHomingShotThatStrikesSomethingStopsGoesInertAndLingersFiveSeconds) {
   AddGround(scene(), "Ground", -1);
   fw::SceneObject& target = scene().CreateObject("target");
   target.SetTag("Target");
@@ -300,8 +303,8 @@ TEST_F(ExplodingProjectileTest, AShotOnATimerIsRemovedWhenItRunsOut) {
 TEST_F(ExplodingProjectileTest, AShotTurnsAlongItsVelocityOnlyAfterItsFirstTwentiethOfASecond) {
   const Quaternion launch = Quaternion::Identity();
   fw::Handle<ExplodingProjectile> turning = &Launch({0, 1, 0}, {5, 0, 0}, {}, &launch);
-  fw::Handle<ExplodingProjectile> fixed =
-      &Launch({0, 3, 0}, {5, 0, 0}, [](auto& p) { p.LookRotation = false; }, &launch);
+  fw::Handle<ExplodingProjectile> fixed = &Launch(
+      {0, 3, 0}, {5, 0, 0}, [](auto& p) { p.LookRotation = false; }, &launch);
   Run(0.04);
   EXPECT_EQ(turning->node().rotation(), launch);
   Run(0.04);

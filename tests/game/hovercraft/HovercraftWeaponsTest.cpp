@@ -30,9 +30,7 @@ class HovercraftWeaponsTest : public HovercraftTest {
     EXPECT_NEAR(Vector3::Angle(GunAim(), expected), 0, 0.05f)
         << "aims at " << point << " but points along " << GunAim();
   }
-  void ExpectAtRest() const {
-    EXPECT_EQ(rig.gun->localRotation(), Quaternion::Euler(0, 90, 0));
-  }
+  void ExpectAtRest() const { EXPECT_EQ(rig.gun->localRotation(), Quaternion::Euler(0, 90, 0)); }
   size_t Shots(const fw::Node& barrel) const { return barrel.childCount(); }
   void Clear(std::vector<fw::SceneObject*>& targets) {
     for (fw::SceneObject* target : targets) fw::Destroy(*target);
