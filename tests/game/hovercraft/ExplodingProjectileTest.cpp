@@ -157,10 +157,10 @@ TEST_F(ExplodingProjectileTest, ABlastHitsEveryEnemyColliderWithinItsRadiusWithT
 
 TEST_F(ExplodingProjectileTest, AnEnemyShotHitsTheHovercraftOnlyAndAPlayerShotPassesIt) {
   InitHovercraft();
-  Enemy& soldier = AddSoldier({0, 0.25f, 5}, 0.2f);
+  Enemy& soldier = AddSoldier({0, 0.5f, 5}, 0.2f);
   // An enemy missile from ahead flies through the soldier into the hovercraft.
   fw::Handle<ExplodingProjectile> missile =
-      &Launch({0, 0.25f, 9}, {0, 0, -20}, [](auto& p) { p.isEnemyProjectile = true; });
+      &Launch({0, 0.5f, 9}, {0, 0, -20}, [](auto& p) { p.isEnemyProjectile = true; });
   missile->object().SetLayer(kEnemyProjectileLayer);
   Run(0.6);
   EXPECT_FALSE(soldier.killed());
@@ -170,7 +170,7 @@ TEST_F(ExplodingProjectileTest, AnEnemyShotHitsTheHovercraftOnlyAndAPlayerShotPa
   EXPECT_NEAR(Impacts()[0]->node().position().z, 1, 1e-3f) << "on the hull's front";
 
   // A player shot from behind passes through the hull and flies on.
-  fw::Handle<ExplodingProjectile> shot = &Launch({0, 0.25f, -4}, {0, 0, 20});
+  fw::Handle<ExplodingProjectile> shot = &Launch({0, 0.5f, -4}, {0, 0, 20});
   Run(0.3);
   ASSERT_TRUE(shot);
   EXPECT_GT(shot->node().position().z, 1.5f);

@@ -74,7 +74,7 @@ TEST_F(HovercraftDamageTest, RammingAnObstacleBouncesTheHovercraftAwayFromIt) {
     wall.node().SetPosition(c.toward * 3 + Vector3(0, 1, 0));
     wall.node().SetRotation(fw::Quaternion::Euler(0, c.yaw, 0));
     wall.AddComponent<fw::BoxCollider>().size = {6, 2, 0.5f};
-    rig.node().SetPositionAndRotation({0, 0.25f, 0}, fw::Quaternion::Euler(0, c.yaw, 0));
+    rig.node().SetPositionAndRotation({0, kHullHeight, 0}, fw::Quaternion::Euler(0, c.yaw, 0));
     if (!hovercraft().enabled()) StartDriving();
     // Drive into the wall: how close it came, and how far it got from there afterwards.
     float closest = 10;

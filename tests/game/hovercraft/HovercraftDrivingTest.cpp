@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/enemies/Enemy.h"
+#include "game/enemies/SquadFormation.h"
 #include "tests/game/hovercraft/HovercraftTest.h"
 
 namespace game::test {
@@ -44,11 +46,11 @@ TEST_F(HovercraftDrivingTest, DrivesAlongItsHeadingAtSpeedTimesTheStepPressedDow
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Starting 1 unit up, with nothing below: the push down alone brings it down.
-    rig.node().SetPositionAndRotation({0, 1.25f, 0}, Quaternion::Euler(0, c.yaw, 0));
+    rig.node().SetPositionAndRotation({0, kHullHeight + 1, 0}, Quaternion::Euler(0, c.yaw, 0));
     rig.body->SetVelocity(Vector3::Zero());
     if (!hovercraft().enabled()) StartDriving();
     Run(0.1);
-    const Vector3 moved = rig.node().position() - Vector3(0, 1.25f, 0);
+    const Vector3 moved = rig.node().position() - Vector3(0, kHullHeight + 1, 0);
     // 250 x 0.02 = 5 units per second forward, 5 down.
     EXPECT_NEAR(moved.x, c.heading.x * 0.5f, 1e-3f);
     EXPECT_NEAR(moved.z, c.heading.z * 0.5f, 1e-3f);
@@ -61,7 +63,7 @@ TEST_F(HovercraftDrivingTest, NothingMovesBeforeTheGameStarts) {
   AddGround(scene());
   InitHovercraft();
   Run(1);
-  EXPECT_EQ(rig.node().position(), Vector3(0, 0.25f, 0));
+  EXPECT_EQ(rig.node().position(), Vector3(0, kHullHeight, 0));
 }
 
 TEST_F(HovercraftDrivingTest, OnTheGroundItKeepsGoingStraightWithNoFingerDown) {
@@ -70,7 +72,7 @@ TEST_F(HovercraftDrivingTest, OnTheGroundItKeepsGoingStraightWithNoFingerDown) {
   Run(2);
   // The ground's friction takes some of the speed; the line and the height stay.
   EXPECT_GT(rig.node().position().z, 5);
-  EXPECT_NEAR(rig.node().position().y, 0.25f, 0.05f) << "carried by the ground";
+  EXPECT_NEAR(rig.node().position().y, kHullHeight, 0.05f) << "carried by the ground";
   EXPECT_NEAR(rig.node().position().x, 0, 1e-3f);
   EXPECT_NEAR(Yaw(rig.node()), 0, 1e-3f);
 }
@@ -95,7 +97,7 @@ TEST_F(HovercraftDrivingTest, TheJoystickSteersRelativeToTheCamerasHeading) {
     SCOPED_TRACE(c.name);
     // The camera looks down at 45 degrees; only its heading counts.
     camera->node().SetRotation(Quaternion::Euler(45, c.cameraYaw, 0));
-    rig.node().SetPositionAndRotation({0, 0.25f, 0}, Quaternion::Identity());
+    rig.node().SetPositionAndRotation({0, kHullHeight, 0}, Quaternion::Identity());
     Hold({0, 0}, c.drag);
     Run(3);
     ExpectHeading(rig.node(), c.heading);
@@ -183,7 +185,7 @@ TEST_F(HovercraftDrivingTest, WithNoGroundBelowAHeldFingerPullsItDownAtOnce) {
       ground = &AddGround(scene(), "Ground", -100).object();
       ground->SetLayer(c.groundLayer);
     }
-    rig.node().SetPosition({0, 0.25f, 0});
+    rig.node().SetPosition({0, kHullHeight, 0});
     if (!hovercraft().enabled()) StartDriving();
     input.PressPointer(FromCentre({0, 0}));
     Frame();
@@ -215,7 +217,7 @@ TEST_F(HovercraftDrivingTest, DraggingTurnsTowardTheDragOnTheMap) {
   StartDriving();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rig.node().SetPositionAndRotation({0, 0.25f, 0}, Quaternion::Euler(0, c.startYaw, 0));
+    rig.node().SetPositionAndRotation({0, kHullHeight, 0}, Quaternion::Euler(0, c.startYaw, 0));
     Hold({-30, 40}, c.drag);
     Run(2);
     ExpectHeading(rig.node(), c.heading);
@@ -272,6 +274,56 @@ TEST_F(HovercraftDrivingTest, TheHealthBarHangsBelowTheHullOnTheScreen) {
   const Vector3 expected = camera->WorldToScreenPoint(rig.node().position() + Vector3(0, -5.6f, 0));
   EXPECT_NEAR(rig.healthBar->node().position().x, expected.x, 0.01f);
   EXPECT_NEAR(rig.healthBar->node().position().y, expected.y, 0.01f);
+}
+
+TEST_F(HovercraftDrivingTest,
+       EnteringASquadsZoneSetsItsSoldiersOnTheHovercraftAndLeavingCallsThemOff) {
+  AddGround(scene());
+  // A squad's zone ahead, a trigger on the squad's locator, with two soldiers and a helper.
+  fw::SceneObject& zone = scene().CreateObject("zone");
+  zone.SetTag("EnemyTerrain");
+  zone.node().SetPosition({0, 1, 6});
+  fw::BoxCollider& volume = zone.AddComponent<fw::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = {6, 4, 4};
+  SquadFormation& squad = zone.AddComponent<SquadFormation>();
+  std::vector<Enemy*> soldiers;
+  for (float x : {-2.0f, 2.0f}) {
+    fw::SceneObject& soldier = scene().CreateObject("soldier", &squad.node());
+    soldier.node().SetLocalPosition({x, 0, 0});
+    soldiers.push_back(&soldier.AddComponent<Enemy>());
+  }
+  scene().CreateObject("flag", &squad.node());
+  // Another trigger with another tag is no squad's zone.
+  fw::SceneObject& puddle = scene().CreateObject("puddle");
+  puddle.node().SetPosition({0, 1, 2});
+  fw::BoxCollider& wet = puddle.AddComponent<fw::BoxCollider>();
+  wet.isTrigger = true;
+  wet.size = {6, 4, 1};
+
+  StartDriving();
+  Run(0.4);
+  EXPECT_FALSE(rig.healthBar->object().activeSelf()) << "no squad's zone yet";
+  Run(1.2);
+  for (Enemy* soldier : soldiers) EXPECT_EQ(soldier->hoverCraft().Get(), &rig.node());
+  EXPECT_TRUE(rig.healthBar->object().activeSelf()) << "shown in a squad's zone";
+  Run(2);
+  for (Enemy* soldier : soldiers) EXPECT_FALSE(soldier->hoverCraft()) << "left behind";
+}
+
+TEST_F(HovercraftDrivingTest, ASquadsZoneStillSeesTheHovercraftAfterItsSwitchOff) {
+  fw::SceneObject& zone = scene().CreateObject("zone");
+  zone.SetTag("EnemyTerrain");
+  zone.node().SetPosition({0, 1, 3});
+  zone.AddComponent<fw::BoxCollider>().isTrigger = true;
+  SquadFormation& squad = zone.AddComponent<SquadFormation>();
+  Enemy& soldier = scene().CreateObject("soldier", &squad.node()).AddComponent<Enemy>();
+  InitHovercraft();
+  hovercraft().DisableHovercraft();
+  rig.body->SetVelocity({0, 0, 5});
+  Run(0.6);
+  EXPECT_EQ(soldier.hoverCraft().Get(), &rig.node());
+  EXPECT_FALSE(rig.healthBar->object().activeSelf()) << "a switched-off hovercraft shows no bar";
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ HovercraftRig AddHovercraft(fw::Scene& scene, fw::Canvas& canvas, const ShotKit&
   root.SetActive(false);
   root.SetTag("Player");
   root.SetLayer(kPlayerLayer);
-  root.AddComponent<fw::BoxCollider>().size = {1, 0.5f, 2};
+  fw::BoxCollider& box = root.AddComponent<fw::BoxCollider>();
+  box.size = {1, kHullHeight, 2};
+  box.center = {0, -kHullHeight / 2, 0};
 
   HovercraftRig rig;
   rig.body = &root.AddComponent<fw::PhysicsBody>();
@@ -107,15 +109,15 @@ HovercraftRig AddHovercraft(fw::Scene& scene, fw::Canvas& canvas, const ShotKit&
   c.landSmokeColor = fw::Color(0.6f, 0.4f, 0.2f, 1);
   c.fanSpeed = 90;
 
-  fw::SceneObject& gun = Child(scene, root, "Gun", {0, 0.6f, 0});
+  fw::SceneObject& gun = Child(scene, root, "Gun", {0, 0.2f, 0});
   gun.node().SetLocalEulerAngles({0, 90, 0});
   rig.gun = &gun.node();
   rig.barrel0 = &Child(scene, gun, "Barrel0", {-0.2f, 0, 0.6f}).node();
   rig.barrel1 = &Child(scene, gun, "Barrel1", {0.2f, 0, 0.6f}).node();
-  rig.shell = &Child(scene, root, "Shell", {0.5f, 0.5f, 0}).node();
-  rig.fan = &Child(scene, root, "Fan", {0, 0.4f, -0.9f}).node();
-  rig.trail0 = &Child(scene, root, "Trail0", {-0.4f, 0, -1}).AddComponent<fw::TrailRenderer>();
-  rig.trail1 = &Child(scene, root, "Trail1", {0.4f, 0, -1}).AddComponent<fw::TrailRenderer>();
+  rig.shell = &Child(scene, root, "Shell", {0.5f, 0, 0}).node();
+  rig.fan = &Child(scene, root, "Fan", {0, 0, -0.9f}).node();
+  rig.trail0 = &Child(scene, root, "Trail0", {-0.4f, -1, -1}).AddComponent<fw::TrailRenderer>();
+  rig.trail1 = &Child(scene, root, "Trail1", {0.4f, -1, -1}).AddComponent<fw::TrailRenderer>();
   rig.engineFx = &AddEffect(scene, root, "EngineFx");
   rig.smokeFx = &AddEffect(scene, root, "SmokeFx");
   rig.explosionFx = &AddEffect(scene, root, "ExplosionFx");

@@ -21,6 +21,8 @@ inline constexpr int kPlayerLayer = 8;
 inline constexpr int kEnemyLayer = 9;
 inline constexpr int kProjectileLayer = 10;
 inline constexpr int kEnemyProjectileLayer = 11;
+/// The hull's origin sits on top of its box, this far above the ground it rests on.
+inline constexpr float kHullHeight = 1;
 
 /// The game's collision rules: shots pass through their shooter's side and each other, and
 /// player shots meet enemies through their sweep only.
@@ -69,7 +71,8 @@ fw::Canvas& AddCanvas(fw::Scene& scene);
 /// A floating joystick over the whole canvas, taking presses through a clear image, with its
 /// base as first child; 100 units of range.
 fw::OnScreenJoystick& AddJoystick(fw::Scene& scene, fw::Canvas& canvas);
-/// Fills `hull` (a new object when null) as the hovercraft: tag "Player", a 1 x 0.5 x 2 box, a
+/// Fills `hull` (a new object when null) as the hovercraft: tag "Player", a 1 x 1 x 2 box below
+/// its origin, a
 /// body without gravity and with its rotation frozen, and a disabled HovercraftControl with
 /// everything wired, its health bar and joystick on `canvas`. Speed 250 drives 5 units per
 /// second at the 0.02 s step; the gun's rest is local Euler (0, 90, 0).

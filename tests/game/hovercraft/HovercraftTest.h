@@ -36,7 +36,7 @@ class HovercraftTest : public ::testing::Test {
     canvas = &AddCanvas(scene());
     camera = &AddMainCamera(scene(), fw::Quaternion::Euler(45, 0, 0));
     rig = AddHovercraft(scene(), *canvas, shots);
-    rig.node().SetPosition({0, 0.25f, 0});
+    rig.node().SetPosition({0, kHullHeight, 0});
   }
   ~HovercraftTest() override { engine->input().SetSource(nullptr); }
 

@@ -13,8 +13,8 @@ namespace {
 using fw::Quaternion;
 using fw::Vector3;
 
-// The gun sits 0.6 above the hull's origin; targets at its height lie flat ahead of it.
-constexpr float kGunHeight = 0.85f;
+// The gun sits 0.2 above the hull's origin; targets at its height lie flat ahead of it.
+constexpr float kGunHeight = kHullHeight + 0.2f;
 
 // A point `distance` from the gun, `degrees` to the right of straight ahead (+Z).
 Vector3 Ahead(float distance, float degrees, float height = kGunHeight) {
@@ -67,7 +67,7 @@ TEST_F(HovercraftWeaponsTest, TheGunAimsAtTheNearestEnemyWithinFifteenDegreesAhe
       {"just inside the cone", {{Ahead(4, 14.5f)}}, 0},
       {"just inside the cone on the left", {{Ahead(4, -14.5f)}}, 0},
       {"just outside the cone", {{Ahead(4, 15.5f)}}, -1},
-      {"ahead on the map but high above", {{Ahead(2.5f, 0, 3.6f)}}, -1},
+      {"ahead on the map but high above", {{Ahead(2.5f, 0, kGunHeight + 2.75f)}}, -1},
       {"behind", {{Ahead(3, 180)}}, -1},
       {"two at the same distance: the first found", {{Ahead(4, -6)}, {Ahead(4, 6)}}, 0},
       {"two at the same distance, found the other way", {{Ahead(4, 6)}, {Ahead(4, -6)}}, 0},
