@@ -1,5 +1,6 @@
 #include "game/hovercraft/HovercraftControl.h"
 
+#include "game/enemies/MainCamera.h"
 #include "game/enemies/SquadFormation.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -102,7 +103,7 @@ void HovercraftControl::Update() {
 }
 
 void HovercraftControl::PlaceHealthBar() {
-  const fw::Camera* camera = fw::Camera::MainIn(scene());
+  const fw::Camera* camera = MainCamera::Get();
   if (!healthBar || !camera) return;
   const fw::Vector3 below = node().position() + fw::Vector3::Down() * kHealthBarDrop;
   const fw::Vector3 screen = camera->WorldToScreenPoint(below);
@@ -132,7 +133,7 @@ void HovercraftControl::AlignToGround() {
     return;
   }
   // Only the camera's heading counts, so the stick's "up" is away from the camera on the map.
-  const fw::Camera* camera = fw::Camera::MainIn(scene());
+  const fw::Camera* camera = MainCamera::Get();
   const fw::Quaternion view = camera ? camera->node().rotation() : fw::Quaternion::Identity();
   const fw::Quaternion heading(0, view.y, 0, view.w);
   const fw::Quaternion steering = fw::Quaternion::LookRotation(direction, up) * heading;
