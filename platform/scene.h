@@ -4,8 +4,8 @@
 
 #include "platform/core/Handle.h"
 #include "platform/fields/FieldVisitor.h"
-#include "platform/scene/Component.h"
 #include "platform/fields/LayerMask.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"

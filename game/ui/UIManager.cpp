@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "platform/tween.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui.h"
 
 namespace game {
 namespace {

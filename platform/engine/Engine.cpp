@@ -72,8 +72,12 @@ bool Engine::RunFrame(double realSeconds) {
   ui_->ProcessInput(*input_, *scene_);
 
   while (clock_.BeginFixedStep()) {
+    // What was made since the last step starts before its first physics callback and contact.
+    scene_->RunStart();
     scene_->RunFixedUpdate();
-    physics_->Step(clock_.fixedDeltaTime());
+    physics_->Simulate(clock_.fixedDeltaTime());
+    scene_->RunStart();
+    physics_->DeliverContacts();
     clock_.EndFixedStep();
     routines_.ResumeAfterPhysicsStep();
   }
@@ -97,7 +101,9 @@ bool Engine::RunFrames(int frames, double realSeconds) {
   return true;
 }
 
-void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
   std::string problem;

@@ -6,7 +6,10 @@
 // Screen::height()), viewport points run 0..1 across the same area, and for both the z value
 // is the distance from the camera along its forward axis (negative behind it).
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 

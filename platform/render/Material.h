@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/fields/DataAsset.h"
-#include "platform/math.h"
+#include "platform/math/Color.h"
 
 namespace fw {
 

@@ -8,8 +8,7 @@
 
 namespace fw {
 
-Scene::Scene(std::string name, SceneContext* context)
-    : name_(std::move(name)), context_(context) {}
+Scene::Scene(std::string name, SceneContext* context) : name_(std::move(name)), context_(context) {}
 
 Scene::~Scene() {
   if (live_) Unload();
@@ -57,7 +56,8 @@ void Scene::Destroy(Component& component, float delaySeconds) {
     Sweep();
     return;
   }
-  pending_.push_back({component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back(
+      {component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
@@ -132,6 +132,7 @@ void Scene::Unload() {
   for (SceneObject* root : roots()) DestroyObjectNow(*root);
   --iterating_;
   pending_.clear();
+  awaitingStart_.clear();
   live_ = false;
   Sweep();
 }
@@ -154,11 +155,17 @@ void Scene::ForEachRunnable(Hook hook) {
 }
 
 void Scene::RunStart() {
-  ForEachRunnable([](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    c.Start();
-  });
+  if (awaitingStart_.empty()) return;
+  ++iterating_;
+  // By index: a Start may enable more components, which start in this pass too.
+  for (size_t i = 0; i < awaitingStart_.size(); ++i) {
+    Component* c = awaitingStart_[i].Get();
+    if (!c || c->started_ || !c->enableFired_ || c->destroyed_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  awaitingStart_.clear();
+  --iterating_;
 }
 
 void Scene::RunFixedUpdate() {
@@ -203,6 +210,10 @@ void Scene::RunDestroyQueue(double gameTime) {
     }
   }
   Sweep();
+}
+
+void Scene::ComponentEnabled(Component& component) {
+  if (!component.started_) awaitingStart_.emplace_back(component);
 }
 
 void Scene::ObjectDeactivated(SceneObject& object) {

@@ -98,7 +98,10 @@ class Scene {
   void GoLive();
   /// Destroys every object (hooks run); the scene is dormant and empty afterwards.
   void Unload();
-  /// Runs Start for components that are enabled and have not started.
+  /// Runs Start for components that were enabled since the last call and have not started, in
+  /// the order they were enabled (those enabled by a Start included). The engine calls it before
+  /// each physics step, between the world step and its contact callbacks, and before Update, so
+  /// a component starts before its first physics callback, contact or frame step.
   void RunStart();
   void RunFixedUpdate();
   void RunUpdate();
@@ -107,6 +110,8 @@ class Scene {
   void RunDestroyQueue(double gameTime);
   /// Notification from an object whose subtree just stopped being active.
   void ObjectDeactivated(SceneObject& object);
+  /// Notification that `component` got OnEnable; it waits for Start if it has not started.
+  void ComponentEnabled(Component& component);
 
  private:
   struct PendingDestroy {
@@ -130,6 +135,7 @@ class Scene {
   int iterating_ = 0;  // frame phases walking objects_; freeing waits for the sweep
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<PendingDestroy> pending_;
+  std::vector<Handle<Component>> awaitingStart_;
   bool needsSweep_ = false;
 };
 

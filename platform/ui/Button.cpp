@@ -35,10 +35,7 @@ void Button::Click() {
   }
   // The bound method may have destroyed this button, or the listeners may add listeners.
   if (!self) return;
-  const std::vector<std::function<void()>> listeners = onClick;
-  for (const auto& listener : listeners) {
-    if (listener) listener();
-  }
+  onClick.Raise();
 }
 
 void Button::OnPointerUp(const UiPointer& /*pointer*/, bool overThis) {
