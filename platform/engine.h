@@ -2,4 +2,5 @@
 // The engine and its project settings.
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
+#include "platform/shortcuts/Services.h"

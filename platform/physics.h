@@ -14,7 +14,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/JointLimits.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/Physics.h"
+#include "platform/shortcuts/Physics.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/QueryTriggers.h"

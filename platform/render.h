@@ -26,3 +26,4 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WaypointFollower.h"
+#include "platform/shortcuts/Services.h"

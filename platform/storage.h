@@ -3,3 +3,4 @@
 
 #include "platform/storage/Storage.h"
 #include "platform/storage/RecordJson.h"
+#include "platform/shortcuts/Services.h"

@@ -6,4 +6,4 @@
 #include "platform/text/Format.h"
 #include "platform/text/FormatArg.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"

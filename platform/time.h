@@ -3,4 +3,4 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/Routine.h"
-#include "platform/time/Time.h"
+#include "platform/shortcuts/Time.h"

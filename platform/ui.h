@@ -18,3 +18,4 @@
 #include "platform/ui/UiRaycastResult.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/shortcuts/Services.h"

@@ -4,7 +4,6 @@
 
 #include "platform/log.h"
 #include "platform/storage.h"
-#include "platform/storage/RecordJson.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/tween.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ struct CoinBurst {
 };
 
 fw::Camera& MainCamera() {
-  fw::Camera* camera = fw::Camera::main();
+  fw::Camera* camera = fw::MainCamera();
   FW_ASSERT(camera != nullptr, "the reward animations need a main camera");
   return *camera;
 }
@@ -72,6 +72,8 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     fw::tween::Move(node, burstEnd, 0.5f, false);
   }
 
+  // The tweens' callbacks hold this manager by handle: a manager destroyed mid-burst ends them.
+  const fw::Handle<UIManager> self = this;
   float delay = 0.7f;
   for (const auto& coin : coins) {
     fw::Node& node = coin->node();
@@ -79,22 +81,22 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     fw::tween::Move(node, cashTarget->node().position(), 0.5f, false)
         .SetDelay(delay)
         .SetEase(fw::Ease::kFlash)
-        .OnComplete([this, burst, handle] {
-          if (!handle) return;
+        .OnComplete([self, burst, handle] {
+          if (!self || !handle) return;
           if (burst->scaling) {
-            fw::tween::Scale(*coinSprite, 1.3f, 0.08f).SetLoops(-1, fw::LoopType::kYoyo);
+            fw::tween::Scale(*self->coinSprite, 1.3f, 0.08f).SetLoops(-1, fw::LoopType::kYoyo);
             burst->scaling = false;
           }
           PlayerData& record = GameManager::PlayerData();
           record.SetCoins(record.Coins() + burst->deltaCoins);
-          RefreshCoins(record.Coins());
+          self->RefreshCoins(record.Coins());
           fw::tween::Kill(handle->node());
-          cashPool->Return(*handle);
+          self->cashPool->Return(*handle);
           if (++burst->coinsCollected < burst->totalCoins) return;
           GameManager::Save();
           if (burst->callback) burst->callback();
-          fw::tween::Kill(*coinSprite);
-          coinSprite->SetLocalScale({1.4606f, 1.4606f, 1.4606f});
+          fw::tween::Kill(*self->coinSprite);
+          self->coinSprite->SetLocalScale({1.4606f, 1.4606f, 1.4606f});
         });
     fw::tween::Rotate(node, {0, 720, 0}, 0.5f, fw::RotateMode::kFastBeyond360)
         .SetDelay(delay)
@@ -118,12 +120,13 @@ void UIManager::PlayPlusOneAnimation(fw::Node& player, int32_t rewardCoins, floa
   if (group) group->alpha = 1.0f;
   popup->SetActive(true);
 
-  fw::SequenceHandle sequence = fw::tween::Sequence();
+  fw::SequenceHandle sequence = fw::tween::Sequence(*popup);
   sequence.Append(fw::tween::Move(popup->node(), {end.x, end.y, 0}, 3.5f, false));
   if (group) {
     fw::Handle<fw::SceneObject> handle = popup;
-    sequence.Join(fw::tween::Fade(*group, 0.0f, 0.7f).SetDelay(0.1f).OnComplete([this, handle] {
-      if (handle) plusOnePool->Return(*handle);
+    const fw::Handle<UIManager> self = this;
+    sequence.Join(fw::tween::Fade(*group, 0.0f, 0.7f).SetDelay(0.1f).OnComplete([self, handle] {
+      if (self && handle) self->plusOnePool->Return(*handle);
     }));
   }
 }

@@ -88,7 +88,7 @@ void UpgradeShop::OnClickClaim() {
 }
 
 void UpgradeShop::OnClickBattle() {
-  fw::Engine::Current().LoadScene("PhxControl");
+  fw::LoadScene("PhxControl");
 }
 
 void UpgradeShop::OnClickHealthUpgrade() {

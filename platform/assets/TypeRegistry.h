@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/scene/Component.h"
 
 namespace fw {

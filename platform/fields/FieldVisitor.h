@@ -22,8 +22,13 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/math.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/math/Color.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/fields/LayerMask.h"
 
 namespace fw {
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/core/HandleTable.h"
-#include "platform/math.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

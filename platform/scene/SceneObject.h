@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
 #include "platform/scene/Node.h"
 
 namespace fw {

@@ -100,6 +100,21 @@ TEST_F(GameFlowTest, MainMenuLoadedIsSentWhenAnalyticsInitialisesLater) {
   EXPECT_THAT(EventNames(engine->analytics()), ElementsAre("main_menu_loaded"));
 }
 
+TEST_F(GameFlowTest, ADisabledManagersSubscriptionEndsWithIt) {
+  // Awake runs on an active object even when the component starts disabled, so the manager
+  // subscribes, but it never gets OnEnable or OnDisable.
+  std::string error;
+  auto scene = engine->assets().BuildScene("PhxControl", &error);
+  ASSERT_TRUE(scene) << error;
+  for (fw::SceneObject* o : scene->objects()) {
+    if (auto* manager = o->GetComponent<GameManager>()) manager->SetEnabled(false);
+  }
+  engine->ReplaceScene(std::move(scene));
+  engine->ReplaceScene(engine->NewScene("Empty"));
+  engine->analytics().Initialize();
+  EXPECT_TRUE(engine->analytics().events().empty()) << "the destroyed manager hears nothing";
+}
+
 TEST_F(GameFlowTest, NoMainMenuLoadedWhenAnalyticsWasAlreadyInitialised) {
   engine->analytics().Initialize();
   LoadLevel();

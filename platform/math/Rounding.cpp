@@ -1,8 +1,8 @@
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 
 #include <cmath>
 
-namespace fw::text {
+namespace fw::rounding {
 
 double RoundHalfAwayFromZero(double value) {
   return std::round(value);
@@ -19,4 +19,4 @@ double RoundHalfToEven(double value) {
   return result == 0.0 ? std::copysign(0.0, value) : result;
 }
 
-}  // namespace fw::text
+}  // namespace fw::rounding

@@ -1,4 +1,4 @@
-#include "platform/assets/JsonFile.h"
+#include "platform/fields/JsonFile.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,12 +1,10 @@
-#include "platform/assets/JsonFieldReader.h"
+#include "platform/fields/JsonFieldReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/DataAsset.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/fields/DataAsset.h"
 
 namespace fw {
 namespace {
@@ -136,7 +134,9 @@ bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
     } else if (v.is_array()) {
       LayerMask built;
       for (size_t k = 0; k < v.size(); ++k) {
-        const int layer = v[k].is_string() ? context.settings.NameToLayer(v[k].get<std::string>()) : -1;
+        const int layer = v[k].is_string() && context.layerOf
+                              ? context.layerOf(v[k].get<std::string>())
+                              : -1;
         if (layer < 0) {
           errors.Add(path + "[" + std::to_string(k) + "]", "the name of a layer of the project");
           return false;
@@ -256,12 +256,12 @@ void JsonFieldReader::Asset(std::string_view name, AssetSlot slot) {
                                   std::string(v->type_name()));
     return;
   }
-  if (!context_.assets) {
+  if (!context_.loadDataAsset) {
     context_.errors.AddRaw(path, "data assets can not be named here");
     return;
   }
   std::string problem;
-  std::shared_ptr<DataAsset> asset = context_.assets->LoadDataAsset(v->get<std::string>(), &problem);
+  std::shared_ptr<DataAsset> asset = context_.loadDataAsset(v->get<std::string>(), &problem);
   if (!asset) {
     context_.errors.AddRaw(path, problem);
   } else if (!slot.accepts(*asset)) {

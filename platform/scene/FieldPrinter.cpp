@@ -1,6 +1,6 @@
-#include "platform/fields/FieldPrinter.h"
+#include "platform/scene/FieldPrinter.h"
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {

@@ -1,4 +1,4 @@
-#include "platform/time/Time.h"
+#include "platform/shortcuts/Time.h"
 
 #include "platform/engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace fw::text {
+namespace fw::rounding {
 namespace {
 
 TEST(Rounding, HalfAwayFromZeroAndHalfToEven) {
@@ -52,4 +52,4 @@ TEST(Rounding, HalfToEvenIgnoresTheRoundingMode) {
 }
 
 }  // namespace
-}  // namespace fw::text
+}  // namespace fw::rounding

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/math.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/math/Vector3.h"
+#include "platform/fields/LayerMask.h"
 #include "platform/time/Clock.h"
 
 namespace fw {

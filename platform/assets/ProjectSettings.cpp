@@ -1,12 +1,12 @@
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/JsonErrors.h"
-#include "platform/assets/JsonFile.h"
+#include "platform/fields/JsonErrors.h"
+#include "platform/fields/JsonFile.h"
 
 namespace fw {
 

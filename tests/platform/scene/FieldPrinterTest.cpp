@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/fields/FieldPrinter.h"
+#include "platform/scene/FieldPrinter.h"
 #include "tests/platform/scene/Probe.h"
 #include "tests/support/TestEngine.h"
 

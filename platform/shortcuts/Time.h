@@ -1,5 +1,6 @@
 #pragma once
-// Static access to the running engine's clock, for game code.
+// Static access to the running engine's clock, for game code; code below the engine reads the
+// clock of its scene instead.
 
 #include <cstdint>
 

@@ -4,18 +4,18 @@
 // object of the file exists; a member that names no field is an error.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/JsonErrors.h"
+#include "platform/fields/JsonErrors.h"
 #include "platform/fields/FieldVisitor.h"
 
 namespace fw {
 
-struct ProjectSettings;
-class AssetLibrary;
+class DataAsset;
 
 /// A reference field waiting for the objects of its file to exist.
 struct PendingReference {
@@ -25,11 +25,19 @@ struct PendingReference {
   std::string path;
 };
 
+/// The layer named `name`, or -1.
+using LayerLookup = std::function<int(std::string_view name)>;
+/// The data asset named `name`, loaded on first use; nullptr and a message when it is bad.
+using DataAssetLookup =
+    std::function<std::shared_ptr<DataAsset>(const std::string& name, std::string* error)>;
+
 /// Where a reader looks up what its values name.
 struct FieldReadContext {
   JsonErrors& errors;
-  const ProjectSettings& settings;
-  AssetLibrary* assets;  // for data-asset and template names; none in plain tests
+  /// Layer names of the project; without it masks are read as numbers only.
+  LayerLookup layerOf;
+  /// Data assets by name; without it naming one is an error.
+  DataAssetLookup loadDataAsset;
   std::vector<PendingReference>& references;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/scene/SceneQueries.h"
+#include "platform/shortcuts/SceneQueries.h"
 
 #include "platform/engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/physics/Physics.h"
+#include "platform/shortcuts/Physics.h"
 
 #include "platform/engine/Engine.h"
 

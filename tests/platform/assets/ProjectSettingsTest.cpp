@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
 
 namespace fw {
 namespace {
