@@ -10,7 +10,7 @@ fw::Camera* MainCamera::Get() {
       camera->object().CompareTag("MainCamera")) {
     return camera;
   }
-  camera = fw::Camera::main();
+  camera = fw::MainCamera();
   cached = camera;
   return camera;
 }

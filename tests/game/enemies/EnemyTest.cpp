@@ -172,7 +172,7 @@ TEST_F(EnemyTest, RunningASoldierOverKillsItWithBloodColourLabelAndOneReport) {
 
   Frame();
   EXPECT_TRUE(s.animator->IsInState("Death"));
-  fw::Camera* camera = fw::Camera::main();
+  fw::Camera* camera = fw::MainCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NEAR(fw::Vector3::Angle(s.cashText->node().forward(), camera->node().forward()), 0, 0.1f);
   EXPECT_NEAR(fw::Vector3::Angle(s.canvas->node().parent()->forward(), camera->node().forward()), 0,

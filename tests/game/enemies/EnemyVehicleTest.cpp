@@ -63,7 +63,7 @@ TEST_F(EnemyVehicleTest, AWreckExplodesFliesUpAndGoesThreeSecondsLater) {
   EXPECT_FALSE(tank.healthBar->object().activeSelf());
   fw::PhysicsBody* body = tank.object().GetComponent<fw::PhysicsBody>();
   ASSERT_NE(body, nullptr);
-  Frame();
+  engine.Step();  // one physics step: the impulses act there
   EXPECT_GT(body->velocity().x, 5.0f) << "thrown along the shot";
   EXPECT_GT(body->velocity().y, 5.0f) << "and upward";
   EXPECT_NEAR(body->angularVelocity().Magnitude(), 0.0f, 1e-3f) << "no spin asked for";
@@ -80,7 +80,7 @@ TEST_F(EnemyVehicleTest, RotateOnDemolishSpinsTheWreck) {
   tank.rotateOnDemolish = true;
   tank.health = 0.1f;
   tank.Hit(fw::Vector3::Right());
-  Frame();
+  engine.Step();
   EXPECT_GT(tank.object().GetComponent<fw::PhysicsBody>()->angularVelocity().Magnitude(), 1.0f);
 }
 
