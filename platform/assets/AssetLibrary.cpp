@@ -1,12 +1,12 @@
 #include "platform/assets/AssetLibrary.h"
 
+#include "platform/assets/ProjectSettings.h"
+#include "platform/assets/SceneFileReader.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/fields/DataAsset.h"
 #include "platform/fields/JsonErrors.h"
 #include "platform/fields/JsonFieldReader.h"
 #include "platform/fields/JsonFile.h"
-#include "platform/assets/SceneFileReader.h"
-#include "platform/assets/TypeRegistry.h"
-#include "platform/assets/ProjectSettings.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {

@@ -18,8 +18,8 @@ ProjectSettings ProjectSettings::Defaults() {
   s.layers[4] = "Water";
   s.layers[5] = "UI";
   s.layers[6] = "Ground";
-  s.tags = {"Untagged", "MainCamera", "Player", "Enemy", "Obstacle", "Ground",
-            "Water",    "EnemyTerrain", "Target", "FX"};
+  s.tags = {"Untagged", "MainCamera", "Player",       "Enemy",  "Obstacle",
+            "Ground",   "Water",      "EnemyTerrain", "Target", "FX"};
   s.collisionMatrix.fill(0xFFFFFFFFu);
   return s;
 }
@@ -35,11 +35,12 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
     return std::nullopt;
   }
   // Layers are named before the collision pairs that name them, whatever the file's order.
-  static constexpr const char* kKeys[] = {"layers", "tags", "ignoreCollisions", "time",
-                                          "queriesHitTriggers", "gravity"};
+  static constexpr const char* kKeys[] = {
+      "layers", "tags", "ignoreCollisions", "time", "queriesHitTriggers", "gravity"};
   for (const auto& [key, value] : json.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
-      errors.Add("$." + key, "one of layers, tags, ignoreCollisions, time, queriesHitTriggers, gravity");
+      errors.Add("$." + key,
+                 "one of layers, tags, ignoreCollisions, time, queriesHitTriggers, gravity");
     }
   }
   for (const char* name : kKeys) {
@@ -112,7 +113,7 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
           }
           continue;
         }
-        float* target = name == "fixedTimestep"      ? &s.time.fixedDeltaTime
+        float* target = name == "fixedTimestep"     ? &s.time.fixedDeltaTime
                         : name == "maximumTimestep" ? &s.time.maximumDeltaTime
                         : name == "timeScale"       ? &s.time.timeScale
                                                     : nullptr;

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/math/Vector3.h"
 #include "platform/fields/LayerMask.h"
+#include "platform/math/Vector3.h"
 #include "platform/time/Clock.h"
 
 namespace fw {
@@ -47,7 +47,9 @@ struct ProjectSettings {
   bool LayersCollide(int a, int b) const;
   void SetLayersCollide(int a, int b, bool collide);
   /// The layers that `layer` collides with.
-  LayerMask CollisionMaskOf(int layer) const { return {collisionMatrix[static_cast<size_t>(layer)]}; }
+  LayerMask CollisionMaskOf(int layer) const {
+    return {collisionMatrix[static_cast<size_t>(layer)]};
+  }
 };
 
 }  // namespace fw

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/fields/JsonFieldReader.h"
-#include "platform/assets/TypeRegistry.h"
 #include "platform/assets/ProjectSettings.h"
+#include "platform/assets/TypeRegistry.h"
+#include "platform/fields/JsonFieldReader.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {

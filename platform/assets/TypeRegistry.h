@@ -18,11 +18,15 @@ class TypeRegistry {
  public:
   template <class T>
   void RegisterComponent() {
-    components_[std::string(T::kTypeName)] = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    components_[std::string(T::kTypeName)] = [] {
+      return std::unique_ptr<Component>(std::make_unique<T>());
+    };
   }
   template <class T>
   void RegisterDataAsset() {
-    assets_[std::string(T::kTypeName)] = [] { return std::shared_ptr<DataAsset>(std::make_shared<T>()); };
+    assets_[std::string(T::kTypeName)] = [] {
+      return std::shared_ptr<DataAsset>(std::make_shared<T>());
+    };
   }
 
   /// Makes a method without arguments callable by name from data (a button's click, say):

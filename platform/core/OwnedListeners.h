@@ -20,7 +20,8 @@ class OwnedListeners {
 
   /// Adds `listener`, which runs only while `owner` lives.
   void Add(const Referenceable& owner, Listener listener) {
-    std::erase_if(entries_, [](const Entry& e) { return HandleTable::Resolve(e.owner) == nullptr; });
+    std::erase_if(entries_,
+                  [](const Entry& e) { return HandleTable::Resolve(e.owner) == nullptr; });
     entries_.push_back({owner.handleId(), std::move(listener)});
   }
   /// Calls every listener whose owner lives, with `args`. Listeners may add or clear listeners

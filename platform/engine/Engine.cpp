@@ -101,7 +101,9 @@ bool Engine::RunFrames(int frames, double realSeconds) {
   return true;
 }
 
-void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
   std::string problem;

@@ -11,11 +11,13 @@
 namespace fw {
 
 /// Declares the type name and factory of a data-asset class; put it in a public section.
-#define FW_DATA_ASSET(Type)                                                \
-  static constexpr std::string_view kTypeName = #Type;                     \
-  std::string_view TypeName() const override { return kTypeName; }        \
-  std::shared_ptr<::fw::DataAsset> CreateEmpty() const override {          \
-    return std::make_shared<Type>();                                       \
+#define FW_DATA_ASSET(Type)                                       \
+  static constexpr std::string_view kTypeName = #Type;            \
+  std::string_view TypeName() const override {                    \
+    return kTypeName;                                             \
+  }                                                               \
+  std::shared_ptr<::fw::DataAsset> CreateEmpty() const override { \
+    return std::make_shared<Type>();                              \
   }
 
 /// The base of every data-asset class.
@@ -63,8 +65,9 @@ class AssetRef {
 template <class T>
 struct FieldTraits<AssetRef<T>> {
   static void Visit(FieldVisitor& v, std::string_view name, AssetRef<T>& field) {
-    v.Asset(name, AssetSlot{&field.raw(), T::kTypeName,
-                            [](const DataAsset& a) { return dynamic_cast<const T*>(&a) != nullptr; }});
+    v.Asset(name, AssetSlot{&field.raw(), T::kTypeName, [](const DataAsset& a) {
+                              return dynamic_cast<const T*>(&a) != nullptr;
+                            }});
   }
 };
 

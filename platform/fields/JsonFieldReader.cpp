@@ -16,7 +16,9 @@ bool NumberArray(const json& v, size_t minSize, size_t maxSize) {
          std::all_of(v.begin(), v.end(), [](const json& c) { return c.is_number(); });
 }
 
-float F(const json& v, size_t i) { return v[i].get<float>(); }
+float F(const json& v, size_t i) {
+  return v[i].get<float>();
+}
 
 bool ParseHexColor(const std::string& text, uint8_t out[4]) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -134,9 +136,8 @@ bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
     } else if (v.is_array()) {
       LayerMask built;
       for (size_t k = 0; k < v.size(); ++k) {
-        const int layer = v[k].is_string() && context.layerOf
-                              ? context.layerOf(v[k].get<std::string>())
-                              : -1;
+        const int layer =
+            v[k].is_string() && context.layerOf ? context.layerOf(v[k].get<std::string>()) : -1;
         if (layer < 0) {
           errors.Add(path + "[" + std::to_string(k) + "]", "the name of a layer of the project");
           return false;
@@ -203,8 +204,10 @@ void JsonFieldReader::Reference(std::string_view name, ReferenceRef reference) {
     return;
   }
   if (!v->is_number_integer() && !v->is_object()) {
-    context_.errors.Add(path, "an object id, {\"id\": n, \"path\": ..., \"component\": ...}, "
-                              "{\"template\": name} or null, got " + std::string(v->type_name()));
+    context_.errors.Add(path,
+                        "an object id, {\"id\": n, \"path\": ..., \"component\": ...}, "
+                        "{\"template\": name} or null, got " +
+                            std::string(v->type_name()));
     return;
   }
   context_.references.push_back({reference.id, reference.target, *v, path});
@@ -278,8 +281,9 @@ void JsonFieldReader::ReportUnused(std::string_view ownerType) {
     if (std::find(used_.begin(), used_.end(), key) != used_.end()) continue;
     std::string known;
     for (const std::string& k : known_) known += (known.empty() ? "" : ", ") + k;
-    context_.errors.Add(path_ + "." + key, "a field of " + std::string(ownerType) +
-                                               (known.empty() ? " (it has none)" : " (" + known + ")"));
+    context_.errors.Add(path_ + "." + key,
+                        "a field of " + std::string(ownerType) +
+                            (known.empty() ? " (it has none)" : " (" + known + ")"));
     return;
   }
 }

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/fields/JsonErrors.h"
 #include "platform/fields/FieldVisitor.h"
+#include "platform/fields/JsonErrors.h"
 
 namespace fw {
 

@@ -43,7 +43,8 @@ std::optional<json> ParseJson(std::string_view text, std::string* error) {
   if (error) {
     ErrorCatcher catcher;
     json::sax_parse(text, &catcher);
-    *error = "not valid JSON: " + (catcher.message.empty() ? std::string("parse error") : catcher.message);
+    *error = "not valid JSON: " +
+             (catcher.message.empty() ? std::string("parse error") : catcher.message);
   }
   return std::nullopt;
 }

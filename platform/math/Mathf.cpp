@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/math/SmoothDamp.h"
 #include "platform/math/Rounding.h"
+#include "platform/math/SmoothDamp.h"
 
 namespace fw::mathf {
 

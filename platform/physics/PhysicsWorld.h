@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/fields/LayerMask.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/DebugShape.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/fields/LayerMask.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Assert.h"
 #include "platform/assets/ProjectSettings.h"
+#include "platform/core/Assert.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 

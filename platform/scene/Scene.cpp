@@ -8,8 +8,7 @@
 
 namespace fw {
 
-Scene::Scene(std::string name, SceneContext* context)
-    : name_(std::move(name)), context_(context) {}
+Scene::Scene(std::string name, SceneContext* context) : name_(std::move(name)), context_(context) {}
 
 Scene::~Scene() {
   if (live_) Unload();
@@ -57,7 +56,8 @@ void Scene::Destroy(Component& component, float delaySeconds) {
     Sweep();
     return;
   }
-  pending_.push_back({component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back(
+      {component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {

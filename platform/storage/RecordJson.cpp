@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/fields/JsonErrors.h"
 #include "platform/fields/JsonFieldReader.h"
 #include "platform/fields/JsonFile.h"
-#include "platform/core/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/text/FloatText.h"
 

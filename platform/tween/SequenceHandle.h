@@ -2,8 +2,9 @@
 // A weak reference to a sequence: a timeline that plays tweens one after another or together,
 // with pauses and callbacks. A sequence has an owner, a scene object or component: once the owner
 // is destroyed the sequence ends quietly, without callbacks. The timeline is built right after
-// tween::Sequence(owner), before the sequence's first frame; the tweens put on it belong to it from then on (they run on its clock
-// and stop with it). Its length is the end of its last tween or interval.
+// tween::Sequence(owner), before the sequence's first frame; the tweens put on it belong to it from
+// then on (they run on its clock and stop with it). Its length is the end of its last tween or
+// interval.
 //
 // Inside a sequence each tween's OnComplete runs when its stretch of the timeline is passed,
 // once per loop of the sequence; an endless tween plays once. A sequence loops as kRestart

@@ -1,8 +1,8 @@
 #pragma once
 // The tween shortcuts game code calls. Each starts a tween on the tween system of the scene its
-// target lives in, with the default ease and returns its handle for further settings. Start values are read when
-// the tween starts (the frame after the call, or after its delay); end values are fixed here.
-// A tween ends quietly, without completing, once its target is destroyed.
+// target lives in, with the default ease and returns its handle for further settings. Start values
+// are read when the tween starts (the frame after the call, or after its delay); end values are
+// fixed here. A tween ends quietly, without completing, once its target is destroyed.
 
 #include <functional>
 

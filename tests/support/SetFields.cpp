@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/ProjectSettings.h"
 #include "platform/fields/JsonErrors.h"
 #include "platform/fields/JsonFieldReader.h"
-#include "platform/assets/ProjectSettings.h"
 
 namespace fw::test {
 
@@ -14,7 +14,9 @@ void SetFields(Component& component, const std::string& json) {
   std::vector<PendingReference> references;
   const ProjectSettings settings = ProjectSettings::Defaults();
   FieldReadContext context{
-      errors, [&settings](std::string_view name) { return settings.NameToLayer(name); }, {},
+      errors,
+      [&settings](std::string_view name) { return settings.NameToLayer(name); },
+      {},
       references};
   JsonFieldReader reader(values, "$", context);
   component.Fields(reader);

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fields/LayerMask.h"
 #include "platform/physics/DebugShape.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
@@ -28,7 +29,6 @@
 #include "platform/physics/bullet/JointSlot.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/Queries.h"
-#include "platform/fields/LayerMask.h"
 
 namespace fw {
 struct ProjectSettings;

@@ -83,7 +83,8 @@ TEST(Analytics, HandlersMayChangeSubscriptionsWhileRaised) {
     // Ends itself (its own function object must survive until it returns) and a later one.
     analytics.UnsubscribeInitialized(self);
     analytics.UnsubscribeInitialized(other);
-    for (int i = 0; i < 20; ++i) analytics.SubscribeInitialized(owner, [&] { heard.push_back("new"); });
+    for (int i = 0; i < 20; ++i)
+      analytics.SubscribeInitialized(owner, [&] { heard.push_back("new"); });
     heard.push_back("self");
   });
   other = analytics.SubscribeInitialized(owner, [&] { heard.push_back("other"); });

@@ -60,7 +60,7 @@ Table Closure(const Table& direct) {
 
 struct Include {
   int line;
-  std::string path;   // as written between the quotes or brackets
+  std::string path;  // as written between the quotes or brackets
   bool angled;
 };
 
@@ -133,12 +133,12 @@ TEST(Layering, ModulesIncludeOnlyTheModulesBelowThem) {
       for (const Include& inc : IncludesOf(file)) {
         if (inc.angled) {
           if (module != "physics" && IsThirdPartyRenderOrPhysics(inc.path, "bullet")) {
-            problems.push_back(Where(file, inc.line) + ": Bullet outside the physics module: " +
-                               inc.path);
+            problems.push_back(Where(file, inc.line) +
+                               ": Bullet outside the physics module: " + inc.path);
           }
           if (IsThirdPartyRenderOrPhysics(inc.path, "window")) {
-            problems.push_back(Where(file, inc.line) + ": the window's libraries belong to app/: " +
-                               inc.path);
+            problems.push_back(Where(file, inc.line) +
+                               ": the window's libraries belong to app/: " + inc.path);
           }
           continue;
         }

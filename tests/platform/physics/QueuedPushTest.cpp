@@ -49,11 +49,11 @@ TEST_P(QueuedPush, APushBeforeSettingTheVelocityStillActs) {
   EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f) << "a push acts in one step only";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, QueuedPush,
-                         ::testing::Values(PushCase{"Impulse", ForceMode::kImpulse, {0, -4, 0}, -2},
-                                           PushCase{"VelocityChange", ForceMode::kVelocityChange,
-                                                    {0, -1000, 0}, -1000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, QueuedPush,
+    ::testing::Values(PushCase{"Impulse", ForceMode::kImpulse, {0, -4, 0}, -2},
+                      PushCase{"VelocityChange", ForceMode::kVelocityChange, {0, -1000, 0}, -1000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QueuedPushes, ABounceGivenOnContactSurvivesTheNextCruiseVelocity) {
   TestEngine engine;

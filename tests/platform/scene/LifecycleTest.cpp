@@ -122,8 +122,8 @@ TEST_F(LifecycleTest, DestroyedDuringItsOwnUpdateFinishesTheFrameSafely) {
   EXPECT_FALSE(handleB);
   EXPECT_THAT(Journal(),
               ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-                          "a.FixedUpdate", "b.FixedUpdate", "a.Update", "a.OnDisable", "a.OnDestroy",
-                          "b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"));
+                          "a.FixedUpdate", "b.FixedUpdate", "a.Update", "a.OnDisable",
+                          "a.OnDestroy", "b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"));
   EXPECT_EQ(engine.scene().objectCount(), 0u);
 }
 

@@ -86,7 +86,9 @@ TEST_F(SequenceTest, ZeroLengthFadesAroundAnIntervalFireInOrder) {
   EXPECT_FALSE(second.IsActive());
 
   // Two zero-length tweens at the same moment write in the order they were appended.
-  tween::Sequence(Owner()).Append(TweenValue(label, 1.0f, 0.0f)).Append(TweenValue(label, 0.25f, 0.0f));
+  tween::Sequence(Owner())
+      .Append(TweenValue(label, 1.0f, 0.0f))
+      .Append(TweenValue(label, 0.25f, 0.0f));
   Frames(1);
   EXPECT_EQ(label.value, 0.25f);
 }
