@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "platform/scene.h"
 
@@ -20,17 +19,17 @@ class DestroyedEvent {
     std::function<void(int32_t)> call;
   };
 
-  /// Adds a listener after the ones already there; one without an owner or a function is
-  /// ignored.
+  /// Adds a listener after the ones already there; one without a living owner or without a
+  /// function is ignored.
   void AddListener(Listener listener);
   /// Calls every listener whose owner lives, in the order they were added, with `value`.
   /// Listeners added meanwhile wait for the next raise.
-  void Invoke(int32_t value);
+  void Invoke(int32_t value) const { listeners.Raise(value); }
   /// Listeners whose owners still live.
-  size_t listenerCount() const;
+  size_t listenerCount() const { return listeners.size(); }
 
  private:
-  std::vector<Listener> listeners;
+  fw::OwnedListeners<int32_t> listeners;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// A cached lookup of fw::Camera::main().
+/// A cached lookup of fw::MainCamera().
 class MainCamera {
  public:
   MainCamera() = delete;

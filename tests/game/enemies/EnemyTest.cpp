@@ -175,8 +175,8 @@ TEST_F(EnemyTest, RunningASoldierOverKillsItWithBloodColourLabelAndOneReport) {
   fw::Camera* camera = fw::MainCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NEAR(fw::Vector3::Angle(s.cashText->node().forward(), camera->node().forward()), 0, 0.1f);
-  EXPECT_NEAR(fw::Vector3::Angle(s.canvas->node().parent()->forward(), camera->node().forward()),
-              0, 0.1f);
+  EXPECT_NEAR(fw::Vector3::Angle(s.canvas->node().parent()->forward(), camera->node().forward()), 0,
+              0.1f);
 
   const float startY = s.canvas->node().position().y;
   Advance(0.8);

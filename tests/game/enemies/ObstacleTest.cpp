@@ -40,14 +40,15 @@ TEST_F(ObstacleTest, TheDestroyedEventCallsEveryListenerInOrderWithTheSameCash) 
 TEST_F(ObstacleTest, AListenerGoesQuietOnceItsOwnerIsDestroyed) {
   Obstacle& obstacle = AddObstacle({});
   fw::SceneObject& gone = engine.scene().CreateObject("Gone");
-  fw::SceneObject& stays = engine.scene().CreateObject("Stays");
-  KillCounter& goneCounter = gone.AddComponent<KillCounter>();
-  KillCounter& stayingCounter = stays.AddComponent<KillCounter>();
-  obstacle.onDestroyedEvent.AddListener(goneCounter.Callback());
+  KillCounter& stayingCounter = engine.scene().CreateObject("Stays").AddComponent<KillCounter>();
+  int goneCalls = 0;
+  obstacle.onDestroyedEvent.AddListener(
+      {&gone.AddComponent<KillCounter>(), [&goneCalls](int32_t) { ++goneCalls; }});
   obstacle.onDestroyedEvent.AddListener(stayingCounter.Callback());
   engine.scene().DestroyImmediate(gone);
 
   obstacle.onDestroyedEvent.Invoke(10);
+  EXPECT_EQ(goneCalls, 0);
   EXPECT_EQ(stayingCounter.kills, 1);
   EXPECT_EQ(obstacle.onDestroyedEvent.listenerCount(), 1u);
 }

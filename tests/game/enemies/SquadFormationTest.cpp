@@ -37,7 +37,8 @@ TEST_F(SquadFormationTest, TheFirstThreePlacesLieOnTheSpiralOnTheGround) {
   const float expected[] = {1.0f, 1.41421f, 1.73205f};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_NEAR(Offset(squad, i, center).Magnitude(), expected[i], 1e-4f) << i;
-    EXPECT_NEAR(squad.node().child(i).position().y, 0.0f, kGroundTolerance) << "dropped onto the ground";
+    EXPECT_NEAR(squad.node().child(i).position().y, 0.0f, kGroundTolerance)
+        << "dropped onto the ground";
   }
   EXPECT_NEAR(AngleOf(Offset(squad, 0, center)), 137.5f, 1e-3f);
   EXPECT_NEAR(Turn(AngleOf(Offset(squad, 0, center)), AngleOf(Offset(squad, 1, center))), 137.5f,
