@@ -185,6 +185,7 @@ TEST_F(HovercraftWeaponsTest, AShotCarriesTheWeaponRowAndLeavesAlongTheMuzzle) {
   Run(2);
   EXPECT_GT(Shots(*rig.barrel1), 10u);
   for (ExplodingProjectile* p : scene().FindObjectsOfType<ExplodingProjectile>()) {
+    if (p->timer == 0) continue;  // fired this frame: its launch acts at the next step
     const float speed = p->object().GetComponent<fw::PhysicsBody>()->velocity().Magnitude();
     EXPECT_GE(speed, 8 - 1e-3f);
     EXPECT_LE(speed, 12 + 1e-3f);
