@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
   }
   if (line->command == "check") return app::CheckAssets(*line, std::cout, std::cerr);
   if (line->command == "sim") return app::RunHeadless(*line, std::cout, std::cerr);
-  std::cout << app::UsageText();
+  std::cout << app::UsageText(line->topic);
   return 0;
 }

@@ -19,9 +19,25 @@ constexpr int32_t kBurstCoins = 30;
 struct CoinBurst {
   int32_t totalCoins = kBurstCoins;
   int32_t coinsCollected = 0;
-  float deltaCoins = 0;
+  int32_t reward = 0;
+  float startCoins = 0;  // the balance at the call
   bool scaling = true;
   std::function<void()> callback;
+
+  // The balance once `coins` have arrived: the start plus that share of the reward, rounded
+  // once, so after the last coin it is the start plus the whole reward.
+  float BalanceAfter(int32_t coins) const {
+    return static_cast<float>(static_cast<double>(startCoins) +
+                              static_cast<double>(reward) * coins / totalCoins);
+  }
+  // Steps the balance from one running total to the next. Left untouched since the last coin,
+  // it lands on the running total exactly (adding shares would leave 39.999996 of 40); a change
+  // made meanwhile is kept.
+  float Credit(float balance) const {
+    const float before = BalanceAfter(coinsCollected);
+    const float after = BalanceAfter(coinsCollected + 1);
+    return balance == before ? after : balance + (after - before);
+  }
 };
 
 fw::Camera& MainCamera() {
@@ -57,7 +73,8 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     if (burst->callback) burst->callback();
     return;
   }
-  burst->deltaCoins = static_cast<float>(coinsCount) / static_cast<float>(burst->totalCoins);
+  burst->reward = coinsCount;
+  burst->startCoins = GameManager::PlayerData().Coins();
 
   fw::Camera& camera = MainCamera();
   const fw::Vector3 start = camera.WorldToScreenPoint(BurstCentre(camera));
@@ -88,7 +105,7 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
             burst->scaling = false;
           }
           PlayerData& record = GameManager::PlayerData();
-          record.SetCoins(record.Coins() + burst->deltaCoins);
+          record.SetCoins(burst->Credit(record.Coins()));
           self->RefreshCoins(record.Coins());
           fw::tween::Kill(handle->node());
           self->cashPool->Return(*handle);

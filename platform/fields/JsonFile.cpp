@@ -1,5 +1,6 @@
 #include "platform/fields/JsonFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,11 @@ class ErrorCatcher : public nlohmann::json_sax<json> {
 }  // namespace
 
 std::optional<json> ParseJson(std::string_view text, std::string* error) {
+  // The parser takes a NUL byte for the end of the text and would ignore whatever follows it.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    if (error) *error = "not valid JSON: a NUL byte at offset " + std::to_string(nul);
+    return std::nullopt;
+  }
   json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_discarded()) return parsed;
   if (error) {
@@ -50,6 +56,11 @@ std::optional<json> ParseJson(std::string_view text, std::string* error) {
 }
 
 std::optional<json> ReadJsonFile(const std::string& path, std::string* error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    if (error) *error = path + ": is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": can not be read (missing or not accessible)";

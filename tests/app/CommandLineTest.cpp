@@ -1,20 +1,23 @@
+#include "app/core/CommandLine.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "app/core/CommandLine.h"
 
 namespace app {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(CommandLine, ReadsTheCommandAndItsOptions) {
   std::string error;
-  auto line = ParseCommandLine({"--data-dir", "/tmp/d", "help", "--assets=/a"}, &error);
+  auto line =
+      ParseCommandLine({"--data-dir", "/tmp/d", "sim", "--assets=/a", "--frames", "9"}, &error);
   ASSERT_TRUE(line) << error;
-  EXPECT_EQ(line->command, "help");
+  EXPECT_EQ(line->command, "sim");
   EXPECT_EQ(line->dataDir, "/tmp/d");
   EXPECT_EQ(line->assetsDir, "/a");
+  EXPECT_EQ(line->frames, 9);
   EXPECT_EQ(ParseCommandLine({}, &error)->command, "help");
 }
 
@@ -24,17 +27,78 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--data-dir"}, "--data-dir needs a value"},
-      {{"--data-dir="}, "--data-dir needs a non-empty value"},
+      {{"sim", "--data-dir"}, "--data-dir needs a value"},
+      {{"sim", "--data-dir="}, "--data-dir needs a non-empty value"},
+      {{"sim", "--scene", ""}, "--scene needs a non-empty value"},
       {{"--speed", "3"}, "unknown option --speed"},
+      {{"sim", "-x"}, "unknown option -x"},
       {{"fly"}, "unknown command \"fly\""},
       {{"play"}, "play: the game window is not part of this build yet"},
+      {{"shot"}, "shot: the game window is not part of this build yet"},
+      {{"sim", "--frames", "0"}, "--frames needs a whole number from 1 to 10000000, got \"0\""},
+      {{"sim", "--frames", "12x"}, "--frames needs a whole number"},
+      {{"sim", "fast"}, "unexpected argument \"fast\""},
+      // Options a command does not use are refused, not ignored.
+      {{"check", "--frames", "3"}, "check does not take --frames"},
+      {{"check", "--scene", "X"}, "check does not take --scene"},
+      {{"check", "--data-dir", "/tmp/d"}, "check does not take --data-dir"},
+      {{"help", "--assets", "/a"}, "help does not take --assets"},
+      // A repeated option is an error, not "the last one wins".
+      {{"sim", "--frames", "3", "--frames", "4"}, "--frames is given twice"},
+      {{"--scene=A", "sim", "--scene", "B"}, "--scene is given twice"},
+      {{"help", "sim", "check"}, "help takes the name of one command"},
+      {{"help", "fly"}, "unknown command \"fly\""},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.message;
     EXPECT_THAT(error, HasSubstr(c.message));
+    EXPECT_THAT(error, Not(HasSubstr("\n"))) << "one line";
   }
+}
+
+TEST(CommandLine, HelpAnswersForTheCommandGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* topic;
+  };
+  const Case cases[] = {
+      {{"--help"}, ""},
+      {{"-h"}, ""},
+      {{"help"}, ""},
+      {{"help", "sim"}, "sim"},
+      {{"sim", "--help"}, "sim"},
+      {{"help", "check", "--help"}, "check"},
+      // Asking for help is never refused over the options around it.
+      {{"check", "--frames", "3", "-h"}, "check"},
+      {{"play", "--help"}, "play"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto line = ParseCommandLine(c.args, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->command, "help");
+    EXPECT_EQ(line->topic, c.topic);
+  }
+}
+
+TEST(CommandLine, ASceneMayBeNamedByItsFile) {
+  std::string error;
+  EXPECT_EQ(ParseCommandLine({"sim", "--scene", "PhxControl.json"}, &error)->scene, "PhxControl");
+  EXPECT_EQ(ParseCommandLine({"sim", "--scene=Test/Arena"}, &error)->scene, "Test/Arena");
+}
+
+TEST(CommandLine, UsageListsEveryCommandWithTheOptionsItTakes) {
+  const std::string all = UsageText();
+  for (const char* word : {"help", "check", "sim", "play", "shot", "--assets DIR", "--data-dir DIR",
+                           "--scene NAME", "--frames N"}) {
+    EXPECT_THAT(all, HasSubstr(word));
+  }
+  const std::string check = UsageText("check");
+  EXPECT_THAT(check, HasSubstr("usage: ferrowisp check [options]"));
+  EXPECT_THAT(check, HasSubstr("--assets DIR"));
+  EXPECT_THAT(check, Not(HasSubstr("--frames")));
+  EXPECT_THAT(check, Not(HasSubstr("sim")));
 }
 
 }  // namespace
