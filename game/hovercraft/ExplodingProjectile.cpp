@@ -40,7 +40,7 @@ void ExplodingProjectile::Fields(fw::FieldVisitor& v) {
 void ExplodingProjectile::Start() {
   thisBody = object().GetComponent<fw::PhysicsBody>();
   if (Missile) {
-    fw::SceneObject* target = fw::FindWithTag("Target");
+    fw::SceneObject* target = scene().FindWithTag("Target");
     missileTarget = target ? &target->node() : nullptr;
   }
   thisCollider = object().GetComponent<fw::Collider>();
@@ -129,7 +129,7 @@ void ExplodingProjectile::Impact(const fw::RaycastHit& hit) {
 
 void ExplodingProjectile::SpawnImpact(const fw::Vector3& point,
                                       const fw::Quaternion& rotation) const {
-  if (impactTemplate) fw::Instantiate(*impactTemplate, point, rotation);
+  if (impactTemplate) scene().Instantiate(*impactTemplate, point, rotation);
 }
 
 void ExplodingProjectile::OnCollisionEnter(const fw::Collision& collision) {
@@ -149,7 +149,7 @@ void ExplodingProjectile::End() {
     if (thisCollider) thisCollider->SetEnabled(false);
     if (particleKillGroup) particleKillGroup->SetActive(false);
     if (thisBody) thisBody->SetVelocity(fw::Vector3::Zero());
-    fw::Destroy(object(), kStoppedLinger);
+    scene().Destroy(object(), kStoppedLinger);
   } else if (!explodeOnTimer) {
     Remove();
   }
@@ -157,7 +157,7 @@ void ExplodingProjectile::End() {
 
 void ExplodingProjectile::Remove() {
   state_ = State::kRemoved;
-  fw::Destroy(object());
+  scene().Destroy(object());
 }
 
 }  // namespace game

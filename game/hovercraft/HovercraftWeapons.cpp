@@ -86,12 +86,12 @@ void HovercraftControl::Fire(Barrel& barrel) {
   const fw::Vector3 at = muzzle.position();
   const fw::Quaternion facing = muzzle.rotation();
 
-  if (preset.muzzleFlare) fw::Instantiate(*preset.muzzleFlare, at, facing, &muzzle);
+  if (preset.muzzleFlare) scene().Instantiate(*preset.muzzleFlare, at, facing, &muzzle);
   if (preset.hasShells && preset.shellTemplate && shell) {
-    fw::Instantiate(*preset.shellTemplate, shell->position(), shell->rotation(), shell.Get());
+    scene().Instantiate(*preset.shellTemplate, shell->position(), shell->rotation(), shell.Get());
   }
   if (preset.bodyTemplate) {
-    fw::SceneObject& projectile = fw::Instantiate(*preset.bodyTemplate, at, facing, &muzzle);
+    fw::SceneObject& projectile = scene().Instantiate(*preset.bodyTemplate, at, facing, &muzzle);
     if (auto* exploding = projectile.GetComponent<ExplodingProjectile>()) {
       exploding->damage = weaponLevel.damage;
       exploding->radius = weaponLevel.radius;

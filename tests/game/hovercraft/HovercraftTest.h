@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameTypes.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "tests/game/hovercraft/HovercraftRig.h"
