@@ -17,10 +17,6 @@ constexpr float kBulletImpulse = 8.0f;
 constexpr float kBloodSeconds = 2.0f;
 constexpr float kRemoveSeconds = 1.0f;
 constexpr float kGunLieSeconds = 3.0f;
-constexpr float kLabelRiseTo = 12.0f;
-constexpr float kLabelRiseSeconds = 1.3f;
-constexpr float kLabelFadeDelay = 0.6f;
-constexpr float kLabelFadeSeconds = 0.7f;
 
 }  // namespace
 
@@ -161,10 +157,7 @@ void Enemy::RaiseCashLabel() {
   if (label == nullptr) return;
   label->object().SetActive(true);
   if (fw::Node* holder = label->node().parent()) FaceCamera(*holder);
-  fw::tween::MoveY(label->node(), kLabelRiseTo, kLabelRiseSeconds);
-  if (fw::CanvasGroup* group = label->object().GetComponent<fw::CanvasGroup>()) {
-    fw::tween::Fade(*group, 0, kLabelFadeSeconds).SetDelay(kLabelFadeDelay);
-  }
+  RiseAndFade(label->node());
 }
 
 }  // namespace game

@@ -10,10 +10,6 @@ namespace {
 constexpr float kTurnRate = 10.0f;
 constexpr float kBulletDamage = 0.05f;
 constexpr float kBulletImpulse = 15.0f;
-constexpr float kLabelRiseTo = 12.0f;
-constexpr float kLabelRiseSeconds = 1.3f;
-constexpr float kLabelFadeDelay = 0.6f;
-constexpr float kLabelFadeSeconds = 0.7f;
 
 }  // namespace
 
@@ -95,10 +91,7 @@ void HoverEnemy::RaiseCashLabel() {
   fw::Node* popup = label ? label->parent() : nullptr;
   if (popup == nullptr) return;
   FaceCamera(*popup);
-  fw::tween::MoveY(*popup, kLabelRiseTo, kLabelRiseSeconds);
-  if (fw::CanvasGroup* group = popup->object().GetComponent<fw::CanvasGroup>()) {
-    fw::tween::Fade(*group, 0, kLabelFadeSeconds).SetDelay(kLabelFadeDelay);
-  }
+  RiseAndFade(*popup);
 }
 
 }  // namespace game

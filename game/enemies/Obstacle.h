@@ -40,6 +40,9 @@ class Obstacle : public fw::Component {
   /// shows its front to the camera and stays parallel to the screen. Without a camera it is
   /// left as it is.
   static void FaceCamera(fw::Node& node);
+  /// The cash popup's motion: `popup` rises to a world height of 12 over 1.3 s while its
+  /// canvas group fades out over 0.7 s after 0.6 s.
+  static void RiseAndFade(fw::Node& popup);
 };
 
 }  // namespace game
