@@ -7,7 +7,6 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/time.h"
-#include "platform/tween.h"
 
 namespace game {
 namespace {

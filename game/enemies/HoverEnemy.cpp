@@ -2,7 +2,6 @@
 
 #include "game/enemies/EnemyBullet.h"
 #include "platform/time.h"
-#include "platform/tween.h"
 
 namespace game {
 namespace {
