@@ -16,6 +16,8 @@
 #include "game/hovercraft/ExplodingProjectile.h"
 #include "game/hovercraft/HovercraftControl.h"
 #include "game/hovercraft/HovercraftGunScanner.h"
+#include "game/level/RemoveAfter.h"
+#include "game/level/TerrainBuilder.h"
 #include "game/services/DefaultObjectPool.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/LevelCompletePanel.h"
@@ -47,6 +49,8 @@ void RegisterGameTypes(fw::TypeRegistry& types) {
   types.RegisterComponent<Tank>();
   types.RegisterComponent<HoverEnemy>();
   types.RegisterComponent<RacerCamera>();
+  types.RegisterComponent<RemoveAfter>();
+  types.RegisterComponent<TerrainBuilder>();
 
   types.RegisterComponent<UIManager>();
   types.RegisterComponent<MenuPanel>();

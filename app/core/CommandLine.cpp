@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -49,15 +51,64 @@ bool SetScene(CommandLine& line, const std::string& value, std::string*) {
   return true;
 }
 
-bool SetFrames(CommandLine& line, const std::string& value, std::string* error) {
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+// A whole number from `min` to `max`, or false and a message naming the option.
+bool ReadWhole(const std::string& option, const std::string& value, unsigned long long min,
+               unsigned long long max, unsigned long long* out, std::string* error) {
   char* end = nullptr;
   errno = 0;
-  const long frames = std::strtol(value.c_str(), &end, 10);
-  if (*end != '\0' || errno != 0 || frames < 1 || frames > 10'000'000) {
-    if (error) *error = "--frames needs a whole number from 1 to 10000000, got \"" + value + "\"";
-    return false;
+  const unsigned long long number = std::strtoull(value.c_str(), &end, 10);
+  if (value.empty() || value[0] == '-' || *end != '\0' || errno != 0 || number < min ||
+      number > max) {
+    return Fail(error, option + " needs a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", got \"" + value + "\"");
   }
-  line.frames = static_cast<int>(frames);
+  *out = number;
+  return true;
+}
+
+// A number of seconds above 0 and at most `max` (written in the message as `maxText`).
+bool ReadSeconds(const std::string& option, const std::string& value, double max,
+                 const char* maxText, double* out, std::string* error) {
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || errno != 0 || !(seconds > 0) || seconds > max) {
+    return Fail(error, option + " needs a number of seconds above 0 and at most " + maxText +
+                           ", got \"" + value + "\"");
+  }
+  *out = seconds;
+  return true;
+}
+
+bool SetLevels(CommandLine& line, const std::string& value, std::string* error) {
+  unsigned long long levels = 0;
+  if (!ReadWhole("--levels", value, 1, 100000, &levels, error)) return false;
+  line.levels = static_cast<int>(levels);
+  return true;
+}
+
+bool SetSeed(CommandLine& line, const std::string& value, std::string* error) {
+  unsigned long long seed = 0;
+  if (!ReadWhole("--seed", value, 0, UINT64_MAX, &seed, error)) return false;
+  line.seed = seed;
+  return true;
+}
+
+bool SetFrameSeconds(CommandLine& line, const std::string& value, std::string* error) {
+  return ReadSeconds("--frame-seconds", value, 0.25, "0.25", &line.frameSeconds, error);
+}
+
+bool SetMaxGameSeconds(CommandLine& line, const std::string& value, std::string* error) {
+  return ReadSeconds("--max-game-seconds", value, 86400, "86400", &line.maxGameSeconds, error);
+}
+
+bool SetJson(CommandLine& line, const std::string&, std::string*) {
+  line.json = true;
   return true;
 }
 
@@ -68,7 +119,14 @@ const std::vector<Option>& Options() {
        SetAssets},
       {"--data-dir", "DIR", "keep the save file and the analytics log in DIR", SetDataDir},
       {"--scene", "NAME", "the scene to run (default PhxControl)", SetScene},
-      {"--frames", "N", "how many frames of 1/60 s to run (default 600)", SetFrames},
+      {"--levels", "N", "how many levels to play one after another (default 1)", SetLevels},
+      {"--seed", "S", "the random seed, a whole number (default 1)", SetSeed},
+      {"--frame-seconds", "F", "the length of one frame in game seconds (default 1/60)",
+       SetFrameSeconds},
+      {"--max-game-seconds", "T", "give a level up as a timeout after T game seconds (default 600)",
+       SetMaxGameSeconds},
+      {"--json", "", "one JSON object per level and a summary object, and no progress display",
+       SetJson},
   };
   return options;
 }
@@ -84,10 +142,11 @@ const std::vector<Command>& Commands() {
        {}},
       {"sim",
        "sim",
-       "run a level headless with the autopilot and print the level's state at\n"
-       "the end; the save file and the analytics log go to a new temporary folder\n"
-       "(named at the start) unless --data-dir names one",
-       {"--assets", "--data-dir", "--scene", "--frames"},
+       "play levels headless with the autopilot, as fast as the machine allows, and\n"
+       "print one line per level and a summary; the save file and the analytics log\n"
+       "go to a new temporary folder unless --data-dir names one",
+       {"--assets", "--data-dir", "--scene", "--levels", "--seed", "--frame-seconds",
+        "--max-game-seconds", "--json"},
        {}},
       {"play", "play", "play in a window", {}, "the game window is not part of this build yet"},
       {"shot",
@@ -115,11 +174,6 @@ const Command* FindCommand(std::string_view name) {
 
 bool Takes(const Command& command, std::string_view option) {
   return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
-}
-
-bool Fail(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-  return false;
 }
 
 // Writes `label` and `text` in two columns; the text's own line breaks are indented to its
@@ -264,7 +318,7 @@ std::string UsageText(const std::string& command) {
     DescribeCommand(out, each);
     out += '\n';
   }
-  out += "An option's value may also follow an equals sign: --frames=120.\n";
+  out += "An option's value may also follow an equals sign: --levels=3.\n";
   return out;
 }
 

@@ -3,6 +3,7 @@
 // command takes; an option it does not take, an option given twice, a bad value or a word too
 // many is refused with the argument that was wrong.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@ namespace app {
 
 /// What the user asked for.
 struct CommandLine {
-  /// help, check (validate every data file) or sim (run a level headless).
+  /// help, check (validate every data file) or sim (play levels headless).
   std::string command = "help";
   /// For help: the command to explain; empty for all of them.
   std::string topic;
   std::string dataDir;               // --data-dir: the persistent data folder
   std::string assetsDir;             // --assets: the assets folder
   std::string scene = "PhxControl";  // --scene: the scene sim runs
-  int frames = 600;                  // --frames: how many frames sim runs (at 60 per second)
+  int levels = 1;                    // --levels: how many levels sim plays
+  uint64_t seed = 1;                 // --seed: the random seed of sim
+  double frameSeconds = 1.0 / 60.0;  // --frame-seconds: sim's fixed frame length
+  double maxGameSeconds = 600;       // --max-game-seconds: when sim gives a level up
+  bool json = false;                 // --json: sim prints JSON lines
 };
 
 /// Parses `args` (without the program name); nullopt and a one-line message naming the bad

@@ -11,14 +11,27 @@ using ::testing::Not;
 
 TEST(CommandLine, ReadsTheCommandAndItsOptions) {
   std::string error;
-  auto line =
-      ParseCommandLine({"--data-dir", "/tmp/d", "sim", "--assets=/a", "--frames", "9"}, &error);
+  auto line = ParseCommandLine(
+      {"--data-dir", "/tmp/d", "sim", "--assets=/a", "--levels", "9", "--seed",
+       "18446744073709551615", "--frame-seconds=0.02", "--max-game-seconds", "90.5", "--json"},
+      &error);
   ASSERT_TRUE(line) << error;
   EXPECT_EQ(line->command, "sim");
   EXPECT_EQ(line->dataDir, "/tmp/d");
   EXPECT_EQ(line->assetsDir, "/a");
-  EXPECT_EQ(line->frames, 9);
+  EXPECT_EQ(line->levels, 9);
+  EXPECT_EQ(line->seed, 18446744073709551615ull);
+  EXPECT_DOUBLE_EQ(line->frameSeconds, 0.02);
+  EXPECT_DOUBLE_EQ(line->maxGameSeconds, 90.5);
+  EXPECT_TRUE(line->json);
   EXPECT_EQ(ParseCommandLine({}, &error)->command, "help");
+
+  const auto defaults = ParseCommandLine({"sim"}, &error);
+  ASSERT_TRUE(defaults) << error;
+  EXPECT_EQ(defaults->levels, 1);
+  EXPECT_DOUBLE_EQ(defaults->frameSeconds, 1.0 / 60.0);
+  EXPECT_DOUBLE_EQ(defaults->maxGameSeconds, 600);
+  EXPECT_FALSE(defaults->json);
 }
 
 TEST(CommandLine, RejectsBadArgumentsNamingThem) {
@@ -35,16 +48,23 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
       {{"fly"}, "unknown command \"fly\""},
       {{"play"}, "play: the game window is not part of this build yet"},
       {{"shot"}, "shot: the game window is not part of this build yet"},
-      {{"sim", "--frames", "0"}, "--frames needs a whole number from 1 to 10000000, got \"0\""},
-      {{"sim", "--frames", "12x"}, "--frames needs a whole number"},
+      {{"sim", "--levels", "0"}, "--levels needs a whole number from 1 to 100000, got \"0\""},
+      {{"sim", "--levels", "12x"}, "--levels needs a whole number"},
+      {{"sim", "--seed", "-1"}, "--seed needs a whole number from 0 to"},
+      {{"sim", "--seed", "99999999999999999999"}, "--seed needs a whole number"},
+      {{"sim", "--frame-seconds", "0"}, "--frame-seconds needs a number of seconds above 0"},
+      {{"sim", "--frame-seconds", "1"}, "at most 0.25, got \"1\""},
+      {{"sim", "--max-game-seconds", "nan"}, "--max-game-seconds needs a number of seconds"},
+      {{"sim", "--json=yes"}, "--json takes no value"},
       {{"sim", "fast"}, "unexpected argument \"fast\""},
       // Options a command does not use are refused, not ignored.
-      {{"check", "--frames", "3"}, "check does not take --frames"},
+      {{"check", "--levels", "3"}, "check does not take --levels"},
+      {{"check", "--json"}, "check does not take --json"},
       {{"check", "--scene", "X"}, "check does not take --scene"},
       {{"check", "--data-dir", "/tmp/d"}, "check does not take --data-dir"},
       {{"help", "--assets", "/a"}, "help does not take --assets"},
       // A repeated option is an error, not "the last one wins".
-      {{"sim", "--frames", "3", "--frames", "4"}, "--frames is given twice"},
+      {{"sim", "--levels", "3", "--levels", "4"}, "--levels is given twice"},
       {{"--scene=A", "sim", "--scene", "B"}, "--scene is given twice"},
       {{"help", "sim", "check"}, "help takes the name of one command"},
       {{"help", "fly"}, "unknown command \"fly\""},
@@ -70,7 +90,7 @@ TEST(CommandLine, HelpAnswersForTheCommandGiven) {
       {{"sim", "--help"}, "sim"},
       {{"help", "check", "--help"}, "check"},
       // Asking for help is never refused over the options around it.
-      {{"check", "--frames", "3", "-h"}, "check"},
+      {{"check", "--levels", "3", "-h"}, "check"},
       {{"play", "--help"}, "play"},
   };
   for (const Case& c : cases) {
@@ -90,14 +110,15 @@ TEST(CommandLine, ASceneMayBeNamedByItsFile) {
 
 TEST(CommandLine, UsageListsEveryCommandWithTheOptionsItTakes) {
   const std::string all = UsageText();
-  for (const char* word : {"help", "check", "sim", "play", "shot", "--assets DIR", "--data-dir DIR",
-                           "--scene NAME", "--frames N"}) {
+  for (const char* word :
+       {"help", "check", "sim", "play", "shot", "--assets DIR", "--data-dir DIR", "--scene NAME",
+        "--levels N", "--seed S", "--frame-seconds F", "--max-game-seconds T", "--json"}) {
     EXPECT_THAT(all, HasSubstr(word));
   }
   const std::string check = UsageText("check");
   EXPECT_THAT(check, HasSubstr("usage: ferrowisp check [options]"));
   EXPECT_THAT(check, HasSubstr("--assets DIR"));
-  EXPECT_THAT(check, Not(HasSubstr("--frames")));
+  EXPECT_THAT(check, Not(HasSubstr("--levels")));
   EXPECT_THAT(check, Not(HasSubstr("sim")));
 }
 

@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/core/AssetCheck.h"
 #include "app/core/HeadlessRun.h"
@@ -57,12 +61,89 @@ TEST_F(HeadlessRunTest, ABadFileFailsTheCheckNamingFileAndPath) {
               HasSubstr("templates/Coin.json: $.objects[0].layer: expected a layer name"));
 }
 
-TEST_F(HeadlessRunTest, TheAutopilotStartsTheLevel) {
+// The keys of a level's JSON line, in their order.
+const std::vector<std::string> kLevelKeys = {
+    "level", "outcome",     "gameSeconds", "kills",  "enemies", "cash",
+    "coins", "weaponLevel", "healthLevel", "health", "frames",  "wallSeconds"};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST_F(HeadlessRunTest, AWonLevelGivesItsLineAndTheSaveKeepsIt) {
+  // A player who has bought everything: a real run of the level that is quick to win.
+  std::ofstream(data / "ferrowisp.dat")
+      << R"({"level":0,"coins":0,"weaponLevel":4,"healthLevel":4})";
   CommandLine line = Line("sim");
-  line.frames = 60;
-  EXPECT_EQ(RunHeadless(line, out, err), 0) << err.str();
-  EXPECT_THAT(out.str(), HasSubstr("60 frames of PhxControl"));
-  EXPECT_THAT(out.str(), HasSubstr("status STARTED, level 1"));
+  line.seed = 3;
+  line.json = true;
+  ASSERT_EQ(RunHeadless(line, out, err), 0) << err.str();
+
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 2u) << out.str();
+  const auto level = nlohmann::ordered_json::parse(lines[0]);
+  EXPECT_EQ(KeysOf(level), kLevelKeys);
+  EXPECT_EQ(level["level"], 1);
+  EXPECT_EQ(level["outcome"], "won");
+  EXPECT_EQ(level["enemies"], 79);
+  EXPECT_GE(level["kills"].get<int>(), 76) << "95 % of the enemies";
+  EXPECT_GT(level["cash"].get<int>(), 0);
+  EXPECT_GT(level["gameSeconds"].get<double>(), 0);
+  EXPECT_GT(level["health"].get<double>(), 0);
+  EXPECT_EQ(level["weaponLevel"], 4);
+  EXPECT_DOUBLE_EQ(level["coins"].get<double>(), level["cash"].get<double>())
+      << "nothing left to buy: the claimed cash is all there";
+  const auto summary = nlohmann::ordered_json::parse(lines[1]);
+  EXPECT_EQ(KeysOf(summary), (std::vector<std::string>{"summary", "levelsWon", "levelsLost",
+                                                       "wallSeconds", "gameSeconds"}));
+  EXPECT_EQ(summary["levelsWon"], 1);
+  EXPECT_EQ(summary["levelsLost"], 0);
+
+  std::ifstream saved(data / "ferrowisp.dat");
+  const auto record = nlohmann::json::parse(saved);
+  EXPECT_EQ(record["level"], 1) << "the won level is saved";
+  EXPECT_DOUBLE_EQ(record["coins"].get<double>(), level["coins"].get<double>());
+}
+
+TEST_F(HeadlessRunTest, AGivenUpLevelIsATimeoutAndTheNextStartsOver) {
+  CommandLine line = Line("sim");
+  line.levels = 2;
+  line.maxGameSeconds = 3;
+  ASSERT_EQ(RunHeadless(line, out, err), 0) << err.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 3u) << out.str();
+  const std::regex levelLine(
+      R"(level 1 +timeout +[0-9.]+ s  kills +[0-9]+/79 +cash +[0-9]+  coins +0  weapon 0  )"
+      R"(health 0  hull +60%  +[0-9]+ frames  [0-9.]+ s)");
+  EXPECT_TRUE(std::regex_match(lines[0], levelLine)) << lines[0];
+  EXPECT_TRUE(std::regex_match(lines[1], levelLine)) << "the same level again: " << lines[1];
+  EXPECT_THAT(lines[2], HasSubstr("2 levels: 0 won, 0 lost, 2 timed out"));
+}
+
+TEST_F(HeadlessRunTest, TheSameSeedPlaysTheSameLevel) {
+  const auto play = [this](uint64_t seed) {
+    fw::test::TempFolder folder;
+    CommandLine line = Line("sim");
+    line.dataDir = folder.path();
+    line.seed = seed;
+    line.json = true;
+    line.maxGameSeconds = 25;
+    std::ostringstream lines;
+    EXPECT_EQ(RunHeadless(line, lines, err), 0) << err.str();
+    auto level = nlohmann::ordered_json::parse(Lines(lines.str()).at(0));
+    level.erase("wallSeconds");
+    return level.dump();
+  };
+  EXPECT_EQ(play(5), play(5));
 }
 
 // Sets an environment variable for the life of the object.
@@ -94,14 +175,14 @@ TEST_F(HeadlessRunTest, WithoutDataDirSimUsesANewFolderAndNamesIt) {
   const ScopedEnv tmpDir("TMPDIR", tmp.path());
   CommandLine line = Line("sim");
   line.dataDir.clear();
-  line.frames = 60;
+  line.maxGameSeconds = 1;
   ASSERT_EQ(RunHeadless(line, out, err), 0) << err.str();
 
   EXPECT_FALSE(std::filesystem::exists(home / "share")) << "the player's data folder is untouched";
   const auto made = std::filesystem::directory_iterator(tmp.path());
   ASSERT_NE(made, std::filesystem::directory_iterator());
   const std::string folder = made->path().string();
-  EXPECT_THAT(out.str(), HasSubstr("go to " + folder));
+  EXPECT_THAT(err.str(), HasSubstr("go to " + folder));
   EXPECT_TRUE(std::filesystem::exists(folder + "/analytics.jsonl")) << "the run's events are there";
 }
 
@@ -196,7 +277,8 @@ TEST_F(HeadlessRunTest, AMissingSceneIsReportedOnceAndTheFileNameWorks) {
 
   std::string error;
   const auto named = ParseCommandLine(
-      {"sim", "--scene", "PhxControl.json", "--frames", "2", "--data-dir", data.path()}, &error);
+      {"sim", "--scene", "PhxControl.json", "--max-game-seconds", "0.1", "--data-dir", data.path()},
+      &error);
   ASSERT_TRUE(named) << error;
   EXPECT_EQ(RunHeadless(*named, out, err), 0) << err.str();
 }

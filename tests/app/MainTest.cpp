@@ -29,14 +29,14 @@ TEST(Main, EachProblemIsOneLineWithAFailingStatus) {
     std::string message;
   };
   const Case cases[] = {
-      {"sim --frames 2 --scene Nope --data-dir " + data, 1, "scenes/Nope.json: can not be read"},
+      {"sim --levels 2 --scene Nope --data-dir " + data, 1, "scenes/Nope.json: can not be read"},
       {"check --assets /nonexistent", 1, "/nonexistent is not an assets folder"},
       {"sim --assets " + fw::test::ShellQuoted(folder.path()) + " --data-dir " + data, 1,
        "is not an assets folder: it has no project.json"},
       {"sim --data-dir " + fw::test::ShellQuoted(folder / "plain"), 1,
        "--data-dir: the data folder '" + (folder / "plain") + "' is not usable: it is a file"},
-      {"check --frames 3", 2, "check does not take --frames"},
-      {"sim --frames 3 --frames=4", 2, "--frames is given twice"},
+      {"check --levels 3", 2, "check does not take --levels"},
+      {"sim --seed 3 --seed=4", 2, "--seed is given twice"},
       {"fly", 2, "unknown command \"fly\""},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,42 @@
+#pragma once
+// The enemies of the level being played, as the enemy manager set them up: every wave's
+// soldiers and every registered obstacle. The autopilot looks for the nearest living one; the
+// sim counts the kills. Collected once per level, so a frame's look costs the enemies' number,
+// not a search of the scene.
+
+#include <cstddef>
+#include <vector>
+
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyVehcile.h"
+#include "platform/math.h"
+#include "platform/scene.h"
+
+namespace app {
+
+/// The soldiers and obstacles of one level.
+class LevelEnemies {
+ public:
+  /// One enemy still in the fight.
+  struct Living {
+    fw::Vector3 position;
+    /// A vehicle (it blocks the way) rather than a soldier (the hovercraft runs those over).
+    bool vehicle = false;
+  };
+
+  /// Lists the soldiers under every wave's locator and the manager's obstacles.
+  void Collect(const game::EnemyManager& manager);
+  /// Soldiers plus obstacles, as the enemy manager counts them.
+  size_t total() const { return soldiers_.size() + obstacles_.size(); }
+  /// Enemies killed so far: soldiers that died (or are gone), vehicles destroyed (or gone).
+  size_t Killed() const;
+  /// The enemies still alive, reusing `out`.
+  void FindLiving(std::vector<Living>& out) const;
+
+ private:
+  std::vector<fw::Handle<game::Enemy>> soldiers_;
+  std::vector<fw::Handle<game::Obstacle>> obstacles_;
+};
+
+}  // namespace app
