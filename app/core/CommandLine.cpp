@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 3> kCommands = {"help", "check", "sim"};
+constexpr std::array<const char*, 5> kCommands = {"help", "check", "sim", "play", "shot"};
 constexpr std::array<const char*, 4> kValueOptions = {"--data-dir", "--assets", "--scene",
                                                       "--frames"};
 
@@ -22,6 +22,7 @@ bool SetOption(CommandLine& line, const std::string& option, const std::string& 
     if (error) *error = option + " needs a non-empty value";
     return false;
   }
+  if (IsViewValueOption(option)) return SetViewOption(line.view, option, value, error);
   if (option == "--data-dir") {
     line.dataDir = value;
   } else if (option == "--assets") {
@@ -57,7 +58,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (arg.rfind("--", 0) == 0) {
       const size_t equals = arg.find('=');
       const std::string option = arg.substr(0, equals);
-      if (!IsOneOf(option, kValueOptions)) {
+      if (equals == std::string::npos && SetViewFlag(line.view, option)) continue;
+      if (!IsOneOf(option, kValueOptions) && !IsViewValueOption(option)) {
         if (error) *error = "unknown option " + option + " (see --help)";
         return std::nullopt;
       }
@@ -77,16 +79,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (error) *error = "unexpected argument \"" + arg + "\" (see --help)";
       return std::nullopt;
     }
-    if (arg == "play") {
-      if (error) *error = "play: the game window is not part of this build yet (see --help)";
-      return std::nullopt;
-    }
     if (!IsOneOf(arg, kCommands)) {
       if (error) *error = "unknown command \"" + arg + "\" (see --help)";
       return std::nullopt;
     }
     line.command = arg;
     commandSeen = true;
+  }
+  if (line.command == "shot" && line.view.out.empty()) {
+    if (error) *error = "shot needs --out FILE.png";
+    return std::nullopt;
   }
   return line;
 }
@@ -100,14 +102,17 @@ std::string UsageText() {
          "  help               show this text\n"
          "  check              load every scene, template and data file and report the first\n"
          "                     problem (exit status 1), or that all are good\n"
-         "  sim                run a level headless with the autopilot and print how it went\n"
+         "  sim                run a level headless with the autopilot and print how it went\n" +
+         std::string(ViewCommandsText()) +
+         "  test               (./ferrowisp only) build and run every test\n"
          "\n"
          "options:\n"
          "  --data-dir DIR     keep the save file and logs in DIR (default:\n"
          "                     $XDG_DATA_HOME/ferrowisp or ~/.local/share/ferrowisp)\n"
          "  --assets DIR       read scenes, templates and data from DIR\n"
-         "  --scene NAME       the scene sim runs (default PhxControl)\n"
-         "  --frames N         how many frames of 1/60 s sim runs (default 600)\n";
+         "  --scene NAME       the scene sim, play and shot run (default PhxControl)\n"
+         "  --frames N         how many frames of 1/60 s sim runs (default 600)\n" +
+         ViewOptionsText();
 }
 
 }  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The options of the commands that draw: `play` (the window) and `shot` (one frame to a PNG).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// How `play` and `shot` draw.
+struct ViewOptions {
+  int width = 540;  ///< --size WxH: the window or picture, in points (portrait by default).
+  int height = 960;
+  bool fullscreen = false;        ///< --fullscreen
+  std::string out;                ///< --out FILE.png: where shot writes
+  std::optional<double> seconds;  ///< --seconds T: game seconds shot runs, or play's limit
+  std::optional<uint64_t> seed;   ///< --seed S: the random seed
+};
+
+/// Whether `option` ("--size") is one of the options above that take a value.
+bool IsViewValueOption(const std::string& option);
+/// Whether `option` is one of the above that stands alone ("--fullscreen").
+bool IsViewFlag(const std::string& option);
+/// Sets a flag; false for an unknown one.
+bool SetViewFlag(ViewOptions& options, const std::string& option);
+/// Sets a value option; false and a message naming the bad value.
+bool SetViewOption(ViewOptions& options, const std::string& option, const std::string& value,
+                   std::string* error);
+/// The --help lines of the commands play and shot.
+const char* ViewCommandsText();
+/// The --help lines of their options and of the window's keys.
+const char* ViewOptionsText();
+
+}  // namespace app
