@@ -10,11 +10,11 @@ SceneLighting SceneLighting::ForSky(const fw::Color& background) {
   SceneLighting l;
   // High afternoon sun from behind the player's left shoulder: shadows fall forward and right.
   l.towardSun = fw::Vector3(-0.45f, 0.8f, -0.4f).Normalized();
-  l.sunColor = {1.0f, 0.94f, 0.84f};
+  l.sunColor = {0.86f, 0.8f, 0.7f};
   l.zenith = Rgb(background);
   l.horizon = Mix(l.zenith, {0.93f, 0.95f, 0.97f}, 0.6f);
-  l.skyAmbient = Mix(l.zenith, {1.0f, 1.0f, 1.0f}, 0.45f) * 0.55f;
-  l.groundAmbient = {0.24f, 0.22f, 0.2f};
+  l.skyAmbient = Mix(l.zenith, {1.0f, 1.0f, 1.0f}, 0.4f) * 0.48f;
+  l.groundAmbient = {0.2f, 0.18f, 0.17f};
   return l;
 }
 
