@@ -38,6 +38,7 @@ void GameRenderer::Render(fw::Engine& engine) {
   if (frame_.view) DrawWorldUi(engine.scene(), highlights);
   DrawScreenUi(engine, highlights, width, height);
   gl::Disable(GL_BLEND);
+  lastStats_ = stats_;
 }
 
 void GameRenderer::DrawWorldUi(const fw::Scene& scene, const UiHighlights& highlights) {
@@ -83,8 +84,9 @@ void GameRenderer::AddOverlay(fw::Engine& engine, int width, int height) {
     char line[256];
     std::snprintf(line, sizeof(line),
                   "%.2f ms  %zu draw calls\n%zu objects  %zu bodies\n%zu meshes  %zu particles",
-                  overlay_.frameSeconds * 1000.0, stats_.drawCalls, engine.scene().objectCount(),
-                  engine.physics().bodyCount(), stats_.meshInstances, stats_.particles);
+                  overlay_.frameSeconds * 1000.0, lastStats_.drawCalls,
+                  engine.scene().objectCount(), engine.physics().bodyCount(),
+                  lastStats_.meshInstances, lastStats_.particles);
     const float size = 18 * unit;
     const fw::Rect box(8 * unit, h - 8 * unit - 3.3f * size, 300 * unit, 3.3f * size);
     canvas_.AddRect(box, 6 * unit, fw::Color(0, 0, 0, 0.45f), identity);

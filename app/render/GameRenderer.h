@@ -40,7 +40,7 @@ class GameRenderer final : public fw::FrameRenderer {
 
   RenderOverlay& overlay() { return overlay_; }
   /// The counters of the last frame drawn.
-  const RenderStats& stats() const { return stats_; }
+  const RenderStats& stats() const { return lastStats_; }
 
  private:
   void DrawWorldUi(const fw::Scene& scene, const UiHighlights& highlights);
@@ -58,7 +58,8 @@ class GameRenderer final : public fw::FrameRenderer {
   };
   std::vector<DepthSorted> sortedUi_;
   RenderOverlay overlay_;
-  RenderStats stats_;
+  RenderStats stats_;      // the frame being drawn
+  RenderStats lastStats_;  // the frame before, complete, for the statistics
 };
 
 }  // namespace app

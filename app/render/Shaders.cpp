@@ -3,7 +3,7 @@
 namespace app::shaders {
 
 // The lighting every lit surface shares: sky and ground ambient, a wrapped sun term for soft
-// shading, the sun's shadow filtered over nine taps, and fog toward the horizon colour.
+// shading, the sun's shadow filtered over four taps, and fog toward the horizon colour.
 #define FW_LIGHTING_GLSL                                                                   \
   "uniform vec3 uLightDir;\n"                                                              \
   "uniform vec3 uSunColor;\n"                                                              \
@@ -18,11 +18,13 @@ namespace app::shaders {
   "  vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;\n"                                  \
   "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n" \
   "  float bias = 0.0015 + 0.004 * slope;\n"                                               \
-  "  float lit = 0.0;\n"                                                                   \
-  "  for (int y = -1; y <= 1; ++y)\n"                                                      \
-  "    for (int x = -1; x <= 1; ++x)\n"                                                    \
-  "      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));\n" \
-  "  return lit / 9.0;\n"                                                                  \
+  "  // Four filtered taps: each compares 2 x 2 texels, so the edge is soft and cheap.\n"   \
+  "  vec2 o = uShadowTexel * 0.75;\n"                                                       \
+  "  float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias))\n"          \
+  "            + texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias))\n"           \
+  "            + texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias))\n"           \
+  "            + texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));\n"           \
+  "  return lit * 0.25;\n"                                                                 \
   "}\n"                                                                                    \
   "vec3 Ambient(vec3 n) {\n"                                                               \
   "  return mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);\n"                          \

@@ -217,7 +217,7 @@ int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer,
       std::string error;
       const std::string path = ScreenshotPath(engine);
       if (WritePng(ReadFrame(fw::Screen::width(), fw::Screen::height()), path, &error)) {
-        out << "ferrowisp: screenshot " << path << "\n";
+        out << "ferrowisp: screenshot " << path << std::endl;
       } else {
         err << "ferrowisp: " << error << "\n";
       }
