@@ -58,7 +58,7 @@ int RunHeadlessPlay(const CommandLine& line, std::ostream& out, std::ostream& er
     err << "ferrowisp: play: cannot make " << folder << ": " << made.message() << "\n";
     return 1;
   }
-  out << "ferrowisp: no display; the autopilot plays headless, a screenshot every "
+  out << "ferrowisp: no display, so the autopilot plays headless; a screenshot every "
       << kHeadlessShotSeconds << " game seconds goes to " << folder << " (Ctrl+C stops)"
       << std::endl;
   fw::ScriptedInput input;

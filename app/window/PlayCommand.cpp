@@ -14,8 +14,7 @@ int RunPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   std::string error;
   auto video = SdlVideo::Start(false, &error);
   if (!video || !video->hasDisplay()) {
-    video.reset();
-    out << "ferrowisp: no display to open a window on; the autopilot plays headless instead\n";
+    video.reset();  // the headless run starts SDL again on its offscreen driver
     return RunHeadlessPlay(line, out, err);
   }
   WindowSettings settings;
