@@ -1,5 +1,6 @@
 #include "app/render/GpuMesh.h"
 
+#include "app/render/DriverAllocations.h"
 #include "app/render/MeshInstance.h"
 #include "platform/render.h"
 
@@ -108,6 +109,7 @@ void GpuMesh::Bind(GLuint instanceBuffer, size_t firstInstanceByte) const {
 }
 
 void GpuMesh::Draw(GLsizei count) const {
+  const DriverAllocations unchecked;
   gl::DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 

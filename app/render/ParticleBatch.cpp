@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/render/DriverAllocations.h"
 #include "app/render/ViewSetup.h"
 
 namespace app {
@@ -61,6 +62,7 @@ void ParticleBatch::Prepare(const std::vector<fw::RenderFrame::Particles>& syste
 }
 
 void ParticleBatch::Draw(const System& system) const {
+  const DriverAllocations unchecked;
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t base = system.first * sizeof(Instance);

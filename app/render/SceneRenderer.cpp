@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/render/DriverAllocations.h"
 #include "app/render/SceneLighting.h"
 #include "app/render/Shaders.h"
 #include "app/render/ViewSetup.h"
@@ -137,6 +138,7 @@ void SceneRenderer::DrawShadows(RenderStats& stats) {
 
 void SceneRenderer::DrawSky(const ViewSetup& view, const SceneLighting& light,
                             RenderStats& stats) {
+  const DriverAllocations unchecked;
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_DEPTH_TEST);
   skyProgram_.Use();

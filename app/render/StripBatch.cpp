@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/DriverAllocations.h"
 #include "app/render/ViewSetup.h"
 
 namespace app {
@@ -146,12 +147,14 @@ void StripBatch::Upload() {
 }
 
 void StripBatch::DrawRibbon(const Ribbon& ribbon) const {
+  const DriverAllocations unchecked;
   gl::BindVertexArray(vao_);
   gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(ribbon.first),
                  static_cast<GLsizei>(ribbon.count));
 }
 
 void StripBatch::DrawLines() const {
+  const DriverAllocations unchecked;
   gl::BindVertexArray(vao_);
   gl::DrawArrays(GL_LINES, static_cast<GLint>(lineFirst_), static_cast<GLsizei>(lineCount_));
 }

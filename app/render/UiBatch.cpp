@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "app/render/DriverAllocations.h"
 #include "app/render/Shaders.h"
 
 namespace app {
@@ -78,6 +79,7 @@ void UiBatch::AddTextured(Kind kind, GLuint texture, const fw::Vector3 (&corners
 }
 
 size_t UiBatch::Draw(const fw::Matrix4x4& projection) {
+  const DriverAllocations unchecked;
   if (vertices_.empty()) return 0;
   program_.Use();
   program_.Set(projection_, projection);

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include "app/render/GlApi.h"
+#include "app/render/DriverAllocations.h"
 
 namespace app {
 
 GlWindow::~GlWindow() {
+  const DriverAllocations unchecked;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -23,6 +25,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const DriverAllocations unchecked;
   std::unique_ptr<GlWindow> window(new GlWindow());
   window->window_ = SDL_CreateWindow("Ferrowisp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, flags);

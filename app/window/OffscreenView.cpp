@@ -1,5 +1,7 @@
 #include "app/window/OffscreenView.h"
 
+#include "app/render/DriverAllocations.h"
+
 namespace app {
 
 OffscreenView::~OffscreenView() {
@@ -24,7 +26,10 @@ std::unique_ptr<OffscreenView> OffscreenView::Open(int width, int height,
   if (!view->window_) return nullptr;
   view->window_->DrawableSize(view->width_, view->height_);
   view->renderer_ = std::make_unique<GameRenderer>(assetsFolder);
-  if (!view->renderer_->Init(error)) return nullptr;
+  {
+    const DriverAllocations unchecked;  // the shader compiler's
+    if (!view->renderer_->Init(error)) return nullptr;
+  }
   return view;
 }
 
