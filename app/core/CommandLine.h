@@ -19,7 +19,7 @@ struct CommandLine {
   std::string assetsDir;             // --assets: the assets folder
   std::string scene = "PhxControl";  // --scene: the scene sim runs
   int frames = 600;                  // --frames: how many frames sim runs (at 60 per second)
-  ViewOptions view;                  // play and shot: --size, --fullscreen, --out, --seconds, --seed
+  ViewOptions view;  // play and shot: --size, --fullscreen, --out, --seconds, --seed
 };
 
 /// Parses `args` (without the program name); nullopt and a message naming the bad argument.

@@ -31,7 +31,9 @@ bool IsViewValueOption(const std::string& option) {
   return option == "--size" || option == "--out" || option == "--seconds" || option == "--seed";
 }
 
-bool IsViewFlag(const std::string& option) { return option == "--fullscreen"; }
+bool IsViewFlag(const std::string& option) {
+  return option == "--fullscreen";
+}
 
 bool SetViewFlag(ViewOptions& options, const std::string& option) {
   if (option != "--fullscreen") return false;

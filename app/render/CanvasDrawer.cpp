@@ -16,7 +16,9 @@ void Corners(const fw::Rect& r, const fw::Matrix4x4& m, fw::Vector3 (&out)[4]) {
   out[3] = m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0});
 }
 
-float Luminance(const fw::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(const fw::Color& c) {
+  return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 }  // namespace
 

@@ -33,9 +33,8 @@ class CanvasDrawer {
   /// Every graphic of the tree under `root` (a canvas, or a world-space UI root).
   void AddTree(const fw::Node& root, const UiHighlights& highlights);
   /// A label in any space: `text` at line height `size` in `rect` of the space `toSpace` maps.
-  void AddText(std::string_view text, float size, const fw::Rect& rect,
-               fw::TextAlignment alignment, const fw::Color& color,
-               const fw::Matrix4x4& toSpace);
+  void AddText(std::string_view text, float size, const fw::Rect& rect, fw::TextAlignment alignment,
+               const fw::Color& color, const fw::Matrix4x4& toSpace);
   /// A filled rectangle in the space of `toSpace`.
   void AddRect(const fw::Rect& rect, float radius, const fw::Color& color,
                const fw::Matrix4x4& toSpace);

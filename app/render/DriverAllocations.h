@@ -22,8 +22,12 @@ namespace app {
 class DriverAllocations {
  public:
 #ifdef FW_LEAK_CHECKER
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
+  DriverAllocations() {
+    __lsan_disable();
+  }
+  ~DriverAllocations() {
+    __lsan_enable();
+  }
 #else
   DriverAllocations() = default;
 #endif

@@ -16,7 +16,9 @@ GameRenderer::GameRenderer(const std::string& assetsFolder)
 
 GameRenderer::~GameRenderer() = default;
 
-bool GameRenderer::Init(std::string* error) { return scene_.Init(error) && canvas_.Init(error); }
+bool GameRenderer::Init(std::string* error) {
+  return scene_.Init(error) && canvas_.Init(error);
+}
 
 void GameRenderer::Render(fw::Engine& engine) {
   const int width = std::max(1, fw::Screen::width());
@@ -97,7 +99,8 @@ void GameRenderer::AddOverlay(fw::Engine& engine, int width, int height) {
     canvas_.AddRect(fw::Rect(0, 0, w, h), 0, fw::Color(0.02f, 0.04f, 0.08f, 0.55f), identity);
     canvas_.AddText("PAUSED", 72 * unit, fw::Rect(0, h * 0.5f, w, 90 * unit),
                     fw::TextAlignment::kMiddleCenter, fw::Color::White(), identity);
-    canvas_.AddText("Esc or tap to resume", 24 * unit, fw::Rect(0, h * 0.5f - 50 * unit, w, 40 * unit),
+    canvas_.AddText("Esc or tap to resume", 24 * unit,
+                    fw::Rect(0, h * 0.5f - 50 * unit, w, 40 * unit),
                     fw::TextAlignment::kMiddleCenter, fw::Color(0.85f, 0.9f, 1, 1), identity);
   }
 }

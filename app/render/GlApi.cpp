@@ -3,11 +3,11 @@
 namespace app::gl {
 
 bool Load(ProcLoader loader, std::string* missing) {
-#define FW_GL_LOAD(Name, TYPE)                                              \
-  Name = reinterpret_cast<PFNGL##TYPE##PROC>(loader("gl" #Name));           \
-  if (Name == nullptr) {                                                    \
-    if (missing) *missing = "gl" #Name;                                     \
-    return false;                                                           \
+#define FW_GL_LOAD(Name, TYPE)                                    \
+  Name = reinterpret_cast<PFNGL##TYPE##PROC>(loader("gl" #Name)); \
+  if (Name == nullptr) {                                          \
+    if (missing) *missing = "gl" #Name;                           \
+    return false;                                                 \
   }
   FW_GL_FUNCTIONS(FW_GL_LOAD)
 #undef FW_GL_LOAD

@@ -19,7 +19,7 @@ namespace attrib {
 inline constexpr GLuint kPosition = 0;
 inline constexpr GLuint kNormal = 1;
 inline constexpr GLuint kUv = 2;
-inline constexpr GLuint kModel = 3;        ///< Four columns: 3..6.
+inline constexpr GLuint kModel = 3;         ///< Four columns: 3..6.
 inline constexpr GLuint kNormalMatrix = 7;  ///< Three columns: 7..9.
 inline constexpr GLuint kColor = 10;
 }  // namespace attrib

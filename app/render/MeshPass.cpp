@@ -19,12 +19,16 @@ MeshProgram ProgramOf(const fw::Material* material) {
   return MeshProgram::kLit;
 }
 
-MeshPass::MeshPass() { gl::GenBuffers(1, &instanceBuffer_); }
+MeshPass::MeshPass() {
+  gl::GenBuffers(1, &instanceBuffer_);
+}
 
-MeshPass::~MeshPass() { gl::DeleteBuffers(1, &instanceBuffer_); }
+MeshPass::~MeshPass() {
+  gl::DeleteBuffers(1, &instanceBuffer_);
+}
 
-void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes,
-                       const ViewSetup& view, MeshCache& cache) {
+void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, const ViewSetup& view,
+                       MeshCache& cache) {
   sorted_.clear();
   instances_.clear();
   opaque_.clear();

@@ -49,8 +49,8 @@ void ParticleBatch::Prepare(const std::vector<fw::RenderFrame::Particles>& syste
     range.first = static_cast<uint32_t>(instances_.size());
     for (const Keyed& k : order_) {
       const fw::RenderFrame::Sprite& s = system.sprites[k.index];
-      instances_.push_back({s.position.x, s.position.y, s.position.z, s.size, s.color.r,
-                            s.color.g, s.color.b, s.color.a});
+      instances_.push_back({s.position.x, s.position.y, s.position.z, s.size, s.color.r, s.color.g,
+                            s.color.b, s.color.a});
     }
     range.count = static_cast<uint32_t>(order_.size());
     range.depth = depthSum / static_cast<float>(order_.size());

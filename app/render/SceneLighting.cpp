@@ -2,8 +2,12 @@
 
 namespace app {
 namespace {
-fw::Vector3 Rgb(const fw::Color& c) { return {c.r, c.g, c.b}; }
-fw::Vector3 Mix(const fw::Vector3& a, const fw::Vector3& b, float t) { return a + (b - a) * t; }
+fw::Vector3 Rgb(const fw::Color& c) {
+  return {c.r, c.g, c.b};
+}
+fw::Vector3 Mix(const fw::Vector3& a, const fw::Vector3& b, float t) {
+  return a + (b - a) * t;
+}
 }  // namespace
 
 SceneLighting SceneLighting::ForSky(const fw::Color& background) {

@@ -53,9 +53,8 @@ bool SceneRenderer::Init(std::string* error) {
   return true;
 }
 
-void SceneRenderer::Draw(const fw::RenderFrame& frame,
-                         const std::vector<fw::DebugShape>* colliders, float seconds, int width,
-                         int height, RenderStats& stats) {
+void SceneRenderer::Draw(const fw::RenderFrame& frame, const std::vector<fw::DebugShape>* colliders,
+                         float seconds, int width, int height, RenderStats& stats) {
   cache_.Sweep();
   if (!frame.view) {
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -136,8 +135,7 @@ void SceneRenderer::DrawShadows(RenderStats& stats) {
   gl::Disable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::DrawSky(const ViewSetup& view, const SceneLighting& light,
-                            RenderStats& stats) {
+void SceneRenderer::DrawSky(const ViewSetup& view, const SceneLighting& light, RenderStats& stats) {
   const DriverAllocations unchecked;
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_DEPTH_TEST);
@@ -175,8 +173,8 @@ void SceneRenderer::UseMeshProgram(MeshProgram program, const ViewSetup& view,
   p.Set(u.time, seconds);
 }
 
-void SceneRenderer::DrawSeeThrough(const ViewSetup& view, const SceneLighting& light,
-                                   float seconds, RenderStats& stats) {
+void SceneRenderer::DrawSeeThrough(const ViewSetup& view, const SceneLighting& light, float seconds,
+                                   RenderStats& stats) {
   transparent_.clear();
   const auto& meshBatches = meshes_->transparent();
   for (size_t i = 0; i < meshBatches.size(); ++i) {

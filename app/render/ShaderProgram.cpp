@@ -63,14 +63,20 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
   return true;
 }
 
-void ShaderProgram::Use() const { gl::UseProgram(program_); }
+void ShaderProgram::Use() const {
+  gl::UseProgram(program_);
+}
 
 GLint ShaderProgram::Location(const char* uniform) const {
   return gl::GetUniformLocation(program_, uniform);
 }
 
-void ShaderProgram::Set(GLint location, int value) const { gl::Uniform1i(location, value); }
-void ShaderProgram::Set(GLint location, float value) const { gl::Uniform1f(location, value); }
+void ShaderProgram::Set(GLint location, int value) const {
+  gl::Uniform1i(location, value);
+}
+void ShaderProgram::Set(GLint location, float value) const {
+  gl::Uniform1f(location, value);
+}
 void ShaderProgram::Set(GLint location, fw::Vector2 value) const {
   gl::Uniform2f(location, value.x, value.y);
 }

@@ -19,8 +19,8 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   /// Compiles and links; false and the compiler's log (naming `name`) on failure.
-  bool Build(std::string_view name, std::string_view vertexSource,
-             std::string_view fragmentSource, std::string* error);
+  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+             std::string* error);
 
   /// Makes it the current program.
   void Use() const;

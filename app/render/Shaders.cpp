@@ -4,35 +4,35 @@ namespace app::shaders {
 
 // The lighting every lit surface shares: sky and ground ambient, a wrapped sun term for soft
 // shading, the sun's shadow filtered over four taps, and fog toward the horizon colour.
-#define FW_LIGHTING_GLSL                                                                   \
-  "uniform vec3 uLightDir;\n"                                                              \
-  "uniform vec3 uSunColor;\n"                                                              \
-  "uniform vec3 uSkyAmbient;\n"                                                            \
-  "uniform vec3 uGroundAmbient;\n"                                                         \
-  "uniform vec3 uFogColor;\n"                                                              \
-  "uniform vec2 uFogRange;\n"                                                              \
-  "uniform vec3 uCameraPos;\n"                                                             \
-  "uniform sampler2DShadow uShadowMap;\n"                                                  \
-  "uniform vec2 uShadowTexel;\n"                                                           \
-  "float Shadow(vec4 lightClip, float slope) {\n"                                          \
-  "  vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;\n"                                  \
+#define FW_LIGHTING_GLSL                                                                    \
+  "uniform vec3 uLightDir;\n"                                                               \
+  "uniform vec3 uSunColor;\n"                                                               \
+  "uniform vec3 uSkyAmbient;\n"                                                             \
+  "uniform vec3 uGroundAmbient;\n"                                                          \
+  "uniform vec3 uFogColor;\n"                                                               \
+  "uniform vec2 uFogRange;\n"                                                               \
+  "uniform vec3 uCameraPos;\n"                                                              \
+  "uniform sampler2DShadow uShadowMap;\n"                                                   \
+  "uniform vec2 uShadowTexel;\n"                                                            \
+  "float Shadow(vec4 lightClip, float slope) {\n"                                           \
+  "  vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;\n"                                   \
   "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n" \
-  "  float bias = 0.0015 + 0.004 * slope;\n"                                               \
+  "  float bias = 0.0015 + 0.004 * slope;\n"                                                \
   "  // Four filtered taps: each compares 2 x 2 texels, so the edge is soft and cheap.\n"   \
   "  vec2 o = uShadowTexel * 0.75;\n"                                                       \
   "  float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias))\n"          \
   "            + texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias))\n"           \
   "            + texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias))\n"           \
   "            + texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));\n"           \
-  "  return lit * 0.25;\n"                                                                 \
-  "}\n"                                                                                    \
-  "vec3 Ambient(vec3 n) {\n"                                                               \
-  "  return mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);\n"                          \
-  "}\n"                                                                                    \
-  "vec3 Fog(vec3 color, vec3 world) {\n"                                                   \
-  "  float d = distance(world, uCameraPos);\n"                                             \
-  "  float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n"        \
-  "  return mix(color, uFogColor, f * f);\n"                                               \
+  "  return lit * 0.25;\n"                                                                  \
+  "}\n"                                                                                     \
+  "vec3 Ambient(vec3 n) {\n"                                                                \
+  "  return mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);\n"                           \
+  "}\n"                                                                                     \
+  "vec3 Fog(vec3 color, vec3 world) {\n"                                                    \
+  "  float d = distance(world, uCameraPos);\n"                                              \
+  "  float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n"         \
+  "  return mix(color, uFogColor, f * f);\n"                                                \
   "}\n"
 
 const char* const kMeshVertex = R"(

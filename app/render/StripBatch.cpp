@@ -116,7 +116,8 @@ void StripBatch::AddWireframe(const fw::DebugShape& shape, const fw::Color& colo
       Circle(bottom, u, v, shape.radius, color);
       Circle(top, u, along, shape.radius, color);
       Circle(bottom, u, along, shape.radius, color);
-      for (const fw::Vector3& d : {u, -u, v, -v}) Line(top + d * shape.radius, bottom + d * shape.radius, color);
+      for (const fw::Vector3& d : {u, -u, v, -v})
+        Line(top + d * shape.radius, bottom + d * shape.radius, color);
       return;
     }
     default: {

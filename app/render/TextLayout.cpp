@@ -3,7 +3,9 @@
 namespace app {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -20,8 +22,7 @@ float TextLayout::Measure(FontAtlas& font, std::string_view text, size_t begin, 
   return width;
 }
 
-void TextLayout::BreakLines(FontAtlas& font, std::string_view text, float size,
-                            float maxWidth) {
+void TextLayout::BreakLines(FontAtlas& font, std::string_view text, float size, float maxWidth) {
   lines_.clear();
   size_t paragraph = 0;
   while (paragraph <= text.size()) {

@@ -43,8 +43,8 @@ void UiBatch::Clear() {
   runs_.clear();
 }
 
-void UiBatch::Quad(const fw::Vector3 (&corners)[4], const float (&uv)[4][2],
-                   const fw::Color& color, const float (&shape)[4], GLuint texture) {
+void UiBatch::Quad(const fw::Vector3 (&corners)[4], const float (&uv)[4][2], const fw::Color& color,
+                   const float (&shape)[4], GLuint texture) {
   if (runs_.empty() || runs_.back().texture != texture) {
     runs_.push_back({texture, static_cast<uint32_t>(vertices_.size()), 0});
   }
@@ -70,8 +70,8 @@ void UiBatch::AddShape(const fw::Vector3 (&corners)[4], fw::Vector2 halfSize, fl
 }
 
 void UiBatch::AddTextured(Kind kind, GLuint texture, const fw::Vector3 (&corners)[4], float u0,
-                          float v0, float u1, float v1, const fw::Color& color,
-                          float outlineWidth, fw::Vector2 outline) {
+                          float v0, float u1, float v1, const fw::Color& color, float outlineWidth,
+                          fw::Vector2 outline) {
   if (color.a <= 0.0f) return;
   const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
   const float shape[4] = {static_cast<float>(kind), outlineWidth, outline.x, outline.y};

@@ -12,7 +12,8 @@ double FrameLimiter::Wait(int framesPerSecond) {
   if (framesPerSecond > 0) {
     const double frame = 1.0 / framesPerSecond;
     for (;;) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / ticksPerSecond_;
+      const double spent =
+          static_cast<double>(SDL_GetPerformanceCounter() - last_) / ticksPerSecond_;
       if (spent >= frame) break;
       // Sleep most of the rest, then spin the last millisecond for an even pace.
       const double left = frame - spent;
@@ -25,6 +26,8 @@ double FrameLimiter::Wait(int framesPerSecond) {
   return seconds;
 }
 
-void FrameLimiter::Restart() { last_ = SDL_GetPerformanceCounter(); }
+void FrameLimiter::Restart() {
+  last_ = SDL_GetPerformanceCounter();
+}
 
 }  // namespace app

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "app/render/GlApi.h"
 #include "app/render/DriverAllocations.h"
+#include "app/render/GlApi.h"
 
 namespace app {
 
@@ -77,7 +77,9 @@ void GlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 std::string GlWindow::Description() const {
   auto text = [](GLenum name) {
@@ -87,6 +89,8 @@ std::string GlWindow::Description() const {
   return text(GL_VERSION) + ", " + text(GL_RENDERER);
 }
 
-unsigned GlWindow::id() const { return SDL_GetWindowID(window_); }
+unsigned GlWindow::id() const {
+  return SDL_GetWindowID(window_);
+}
 
 }  // namespace app

@@ -21,8 +21,8 @@ fw::Vector2 KeyboardSteering::KeyAxes(const SdlInput& input) {
   return length > 1.0f ? keys / length : keys;
 }
 
-void KeyboardSteering::Update(SdlInput& input, fw::Vector2 stick, const fw::Scene& scene,
-                              int width, int height) {
+void KeyboardSteering::Update(SdlInput& input, fw::Vector2 stick, const fw::Scene& scene, int width,
+                              int height) {
   fw::Vector2 axes = KeyAxes(input);
   if (axes.x == 0 && axes.y == 0) axes = stick;
   const bool wanted = axes.x != 0 || axes.y != 0;

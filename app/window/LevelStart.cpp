@@ -16,10 +16,14 @@ namespace {
 
 const char* StateName(game::GameManager::Status status) {
   switch (status) {
-    case game::GameManager::Status::NOT_STARTED: return "menu";
-    case game::GameManager::Status::STARTED: return "playing";
-    case game::GameManager::Status::FAILED: return "failed";
-    case game::GameManager::Status::COMPLETED: return "won";
+    case game::GameManager::Status::NOT_STARTED:
+      return "menu";
+    case game::GameManager::Status::STARTED:
+      return "playing";
+    case game::GameManager::Status::FAILED:
+      return "failed";
+    case game::GameManager::Status::COMPLETED:
+      return "won";
   }
   return "?";
 }
@@ -45,8 +49,7 @@ std::string LevelStatusLine(fw::Engine& engine) {
   std::string line;
   char part[96];
   if (game::GameManager::Instance) {
-    std::snprintf(part, sizeof(part), "level %d  %s",
-                  game::GameManager::PlayerData().Level() + 1,
+    std::snprintf(part, sizeof(part), "level %d  %s", game::GameManager::PlayerData().Level() + 1,
                   StateName(game::GameManager::status()));
     line += part;
   } else {

@@ -20,8 +20,7 @@ class OffscreenView {
 
   /// Opens a `width` x `height` pixel view whose sprites come from `assetsFolder`; nullptr and
   /// the reason (naming what to install) when no GL context can be had.
-  static std::unique_ptr<OffscreenView> Open(int width, int height,
-                                             const std::string& assetsFolder,
+  static std::unique_ptr<OffscreenView> Open(int width, int height, const std::string& assetsFolder,
                                              std::string* error);
 
   GameRenderer& renderer() { return *renderer_; }

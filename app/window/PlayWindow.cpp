@@ -37,7 +37,8 @@ std::string ScreenshotPath(fw::Engine& engine) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   for (int n = 0;; ++n) {
-    const std::string path = folder + "/ferrowisp-" + stamp + (n ? "-" + std::to_string(n) : "") + ".png";
+    const std::string path =
+        folder + "/ferrowisp-" + stamp + (n ? "-" + std::to_string(n) : "") + ".png";
     if (!std::filesystem::exists(path)) return path;
   }
 }
@@ -47,7 +48,11 @@ class WindowKeys {
  public:
   WindowKeys(fw::Engine& engine, GlWindow& window, GameRenderer& renderer, SdlInput& input,
              ButtonFocus& focus, LoopState& state)
-      : engine_(engine), window_(window), renderer_(renderer), input_(input), focus_(focus),
+      : engine_(engine),
+        window_(window),
+        renderer_(renderer),
+        input_(input),
+        focus_(focus),
         state_(state) {}
 
   // True when the event was the window's and must not reach the game.
@@ -174,8 +179,8 @@ void FollowWindowSize(GlWindow& window, SdlInput& input) {
 
 }  // namespace
 
-int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer,
-                  std::ostream& out, std::ostream& err) {
+int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer, std::ostream& out,
+                  std::ostream& err) {
   SdlInput input;
   ButtonFocus focus;
   KeyboardSteering steering;

@@ -14,7 +14,7 @@
 namespace app {
 
 /// Runs the game in `window` until it is closed; 0 on a clean quit, 1 on a fatal error.
-int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer,
-                  std::ostream& out, std::ostream& err);
+int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace app

@@ -11,10 +11,14 @@ namespace {
 
 int EngineButton(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -75,9 +79,9 @@ void SdlInput::Handle(const SDL_Event& e) {
         fingers_.push_back({e.tfinger.fingerId, id, position});
         Queue(fw::TouchEvent{id, fw::TouchPhase::kBegan, position});
       } else if (id >= 0) {
-        Queue(fw::TouchEvent{id,
-                             e.type == SDL_FINGERUP ? fw::TouchPhase::kEnded : fw::TouchPhase::kMoved,
-                             position});
+        Queue(fw::TouchEvent{
+            id, e.type == SDL_FINGERUP ? fw::TouchPhase::kEnded : fw::TouchPhase::kMoved,
+            position});
       }
       return;
     }

@@ -56,8 +56,7 @@ TEST_F(GameRenderer, DrawCallsDoNotGrowWithTheSquad) {
   };
   const size_t few = drawCalls(5);
   EXPECT_EQ(drawCalls(300), few);
-  EXPECT_EQ(view->renderer().stats().meshInstances, 300u + 5u)
-      << "every soldier is an instance";
+  EXPECT_EQ(view->renderer().stats().meshInstances, 300u + 5u) << "every soldier is an instance";
 }
 
 TEST_F(GameRenderer, CanvasGroupAlphaHidesAndShowsItsLabels) {

@@ -22,8 +22,8 @@ class OffscreenTest : public ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    view = OffscreenView::Open(kWidth, kHeight, std::string(FERROWISP_SOURCE_DIR) + "/assets",
-                               &error);
+    view =
+        OffscreenView::Open(kWidth, kHeight, std::string(FERROWISP_SOURCE_DIR) + "/assets", &error);
     ASSERT_TRUE(view) << "no offscreen GL context: " << error;
     oldWidth_ = fw::Screen::width();
     oldHeight_ = fw::Screen::height();
@@ -55,7 +55,8 @@ class OffscreenTest : public ::testing::Test {
 struct Rgb {
   int r, g, b;
   explicit Rgb(uint32_t rgba)
-      : r(static_cast<int>(rgba >> 24)), g(static_cast<int>(rgba >> 16 & 255)),
+      : r(static_cast<int>(rgba >> 24)),
+        g(static_cast<int>(rgba >> 16 & 255)),
         b(static_cast<int>(rgba >> 8 & 255)) {}
 };
 
