@@ -29,7 +29,9 @@ class DriverAllocations {
     __lsan_enable();
   }
 #else
-  DriverAllocations() = default;
+  // Written out, so a guard that does nothing still reads as used.
+  DriverAllocations() {}
+  ~DriverAllocations() {}
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/render/GameRenderer.h"
+#include "platform/physics.h"
 #include "tests/app/render/DemoWorld.h"
 #include "tests/app/render/OffscreenFixture.h"
 
@@ -57,6 +58,27 @@ TEST_F(GameRenderer, DrawCallsDoNotGrowWithTheSquad) {
   const size_t few = drawCalls(5);
   EXPECT_EQ(drawCalls(300), few);
   EXPECT_EQ(view->renderer().stats().meshInstances, 300u + 5u) << "every soldier is an instance";
+}
+
+TEST_F(GameRenderer, CollidersShowAsWireframesOnRequest) {
+  fw::test::TestEngine engine;
+  BuildDemoWorld(engine.scene(), 5);
+  fw::SceneObject* tank = engine.scene().Find("Tank");
+  ASSERT_NE(tank, nullptr);
+  tank->AddComponent<fw::BoxCollider>();
+  engine.Step();
+  const FramePixels plain = Draw(*engine, "colliders-off");
+  view->renderer().overlay().colliders = true;
+  const FramePixels wired = Draw(*engine, "colliders-on");
+  view->renderer().overlay().colliders = false;
+  int green = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb a(plain.At(x, y)), b(wired.At(x, y));
+      if (b.g > a.g + 60 && b.g > 200) ++green;
+    }
+  }
+  EXPECT_GT(green, 40) << "the tank's box collider is outlined";
 }
 
 TEST_F(GameRenderer, CanvasGroupAlphaHidesAndShowsItsLabels) {
