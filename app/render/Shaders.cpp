@@ -156,8 +156,10 @@ void main() {
   vec3 view = normalize(uCameraPos - vWorld);
   float fresnel = 0.08 + 0.92 * pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 4.0);
   float shadow = Shadow(vLightClip, 0.0);
-  vec3 deep = vColor.rgb * (Ambient(n) * 0.9 + uSunColor * 0.35 * shadow);
+  vec3 deep = vColor.rgb * (Ambient(n) + uSunColor * 0.6 * shadow);
   vec3 color = mix(deep, uFogColor, fresnel * 0.6);
+  // Crests catch a little more light than troughs, so the ripples read from above too.
+  color += vec3(0.05, 0.07, 0.08) * clamp(dot(slope, vec2(0.7, 0.7)) * 6.0, -1.0, 1.0) * shadow;
   vec3 h = normalize(view + uLightDir);
   color += uSunColor * pow(clamp(dot(n, h), 0.0, 1.0), 180.0) * 1.4 * shadow;
   float alpha = mix(vColor.a, 1.0, fresnel * 0.5);
