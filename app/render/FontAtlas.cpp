@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr float kBakePixels = 48.0f;  // line height of the bake
-constexpr int kPadding = 6;           // = kMargin * kBakePixels
+constexpr int kPadding = 6;           // distance-field margin around a glyph, room for outlines
 constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;
 

@@ -24,8 +24,6 @@ class FontAtlas {
     float advance = 0;                     ///< Pen movement.
     bool visible = false;                  ///< Has a bitmap (a space has none).
   };
-  /// The distance-field margin around each glyph, in units of the line height, for outlines.
-  static constexpr float kMargin = 6.0f / 48.0f;
 
   /// The font that the game uses when a label names none.
   static const char* DefaultFontPath();

@@ -21,15 +21,12 @@ namespace app::gl {
   X(BindVertexArray, BINDVERTEXARRAY)                 \
   X(BlendFuncSeparate, BLENDFUNCSEPARATE)             \
   X(BufferData, BUFFERDATA)                           \
-  X(BufferSubData, BUFFERSUBDATA)                     \
   X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS)   \
   X(Clear, CLEAR)                                     \
   X(ClearColor, CLEARCOLOR)                           \
-  X(ColorMask, COLORMASK)                             \
   X(CompileShader, COMPILESHADER)                     \
   X(CreateProgram, CREATEPROGRAM)                     \
   X(CreateShader, CREATESHADER)                       \
-  X(CullFace, CULLFACE)                               \
   X(DeleteBuffers, DELETEBUFFERS)                     \
   X(DeleteFramebuffers, DELETEFRAMEBUFFERS)           \
   X(DeleteProgram, DELETEPROGRAM)                     \
@@ -45,7 +42,6 @@ namespace app::gl {
   X(DrawElementsInstanced, DRAWELEMENTSINSTANCED)     \
   X(Enable, ENABLE)                                   \
   X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) \
-  X(Finish, FINISH)                                   \
   X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D)       \
   X(FrontFace, FRONTFACE)                             \
   X(GenBuffers, GENBUFFERS)                           \
@@ -53,7 +49,6 @@ namespace app::gl {
   X(GenFramebuffers, GENFRAMEBUFFERS)                 \
   X(GenTextures, GENTEXTURES)                         \
   X(GenVertexArrays, GENVERTEXARRAYS)                 \
-  X(GetError, GETERROR)                               \
   X(GetProgramInfoLog, GETPROGRAMINFOLOG)             \
   X(GetProgramiv, GETPROGRAMIV)                       \
   X(GetShaderInfoLog, GETSHADERINFOLOG)               \

@@ -42,7 +42,6 @@ class GpuMesh {
   void Bind(GLuint instanceBuffer, size_t firstInstanceByte) const;
   /// Draws `count` instances of the bound array.
   void Draw(GLsizei count) const;
-  GLsizei indexCount() const { return indexCount_; }
 
  private:
   GLuint vao_ = 0;

@@ -22,7 +22,6 @@ class MeshCache {
   const GpuMesh& Get(const std::shared_ptr<const fw::Mesh>& mesh);
   /// Frees the copies of meshes that no longer exist; call once per frame.
   void Sweep();
-  size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {

@@ -89,8 +89,4 @@ std::string GlWindow::Description() const {
   return text(GL_VERSION) + ", " + text(GL_RENDERER);
 }
 
-unsigned GlWindow::id() const {
-  return SDL_GetWindowID(window_);
-}
-
 }  // namespace app

@@ -42,9 +42,6 @@ class GlWindow {
   void Swap();
   /// The GL driver's description ("4.5 (Core Profile) Mesa ... llvmpipe").
   std::string Description() const;
-  /// SDL's window, for its events.
-  SDL_Window* sdl() const { return window_; }
-  unsigned id() const;
 
  private:
   GlWindow() = default;

@@ -17,8 +17,6 @@ class KeyboardSteering {
   /// Moves, puts down or lifts the finger for this frame. `stick` is the gamepad's deflection
   /// (-1..1, up positive, already past its dead zone); the keys win over it.
   void Update(SdlInput& input, fw::Vector2 stick, const fw::Scene& scene, int width, int height);
-  /// Whether the finger is down.
-  bool active() const { return active_; }
 
  private:
   static fw::Vector2 KeyAxes(const SdlInput& input);

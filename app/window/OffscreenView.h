@@ -28,8 +28,6 @@ class OffscreenView {
   FramePixels Read() const { return ReadFrame(width_, height_); }
   int width() const { return width_; }
   int height() const { return height_; }
-  /// The GL driver's description.
-  std::string Description() const { return window_->Description(); }
 
  private:
   OffscreenView() = default;

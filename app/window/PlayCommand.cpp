@@ -7,6 +7,7 @@
 #include "app/window/PlayWindow.h"
 #include "app/window/SdlVideo.h"
 #include "platform/input.h"
+#include "platform/log.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ int RunPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "ferrowisp: play: " << error << "\n";
     return 1;
   }
+  fw::Log("RENDER: " + window->Description());
   GameRenderer renderer(AssetsFolder(line));
   if (!renderer.Init(&error)) {
     err << "ferrowisp: play: " << error << "\n";

@@ -29,8 +29,6 @@ class SdlInput final : public fw::InputSource {
   /// Stops or resumes delivery; resuming lets go of everything held.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
-  /// The pointer's last position, in screen pixels.
-  fw::Vector2 pointer() const { return pointer_; }
   /// Whether `key` is held, as the engine was told.
   bool held(fw::KeyCode key) const { return keys_[static_cast<size_t>(key)]; }
 

@@ -13,8 +13,6 @@ SdlVideo::~SdlVideo() {
 
 std::unique_ptr<SdlVideo> SdlVideo::Start(bool offscreen, std::string* error) {
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  // A game is no reason to keep the screen saver from starting while paused in the background.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   // Touches arrive as touches; the mouse events SDL would make up from them are not wanted.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -27,9 +25,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(bool offscreen, std::string* error) {
   // Controllers are optional: a machine without them still plays.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   std::unique_ptr<SdlVideo> video(new SdlVideo());
-  const char* driver = SDL_GetCurrentVideoDriver();
-  video->driver_ = driver ? driver : "";
-  video->hasDisplay_ = video->driver_ != "offscreen" && video->driver_ != "dummy";
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string driver = name ? name : "";
+  video->hasDisplay_ = driver != "offscreen" && driver != "dummy";
   return video;
 }
 

@@ -19,13 +19,10 @@ class SdlVideo {
   static std::unique_ptr<SdlVideo> Start(bool offscreen, std::string* error);
   /// Whether windows appear on a real display (not the offscreen or dummy driver).
   bool hasDisplay() const { return hasDisplay_; }
-  /// The video driver's name.
-  const std::string& driver() const { return driver_; }
 
  private:
   SdlVideo() = default;
   bool hasDisplay_ = false;
-  std::string driver_;
 };
 
 }  // namespace app
