@@ -63,6 +63,8 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      // A trackpad's fingers move the mouse; only a screen's own are touches.
+      if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
       // Normalised to the window; y runs down.
       int w = 0, h = 0;
       if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) {

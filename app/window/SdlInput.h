@@ -1,7 +1,7 @@
 #pragma once
-// The window's input source: SDL's mouse, touch, wheel and key events as engine input events,
-// in screen pixels with the origin at the bottom-left. Mouse events that SDL makes up from
-// touches are dropped (the engine lets the first finger drive the pointer itself), and key
+// The window's input source: SDL's mouse, touch-screen, wheel and key events as engine input
+// events, in screen pixels with the origin at the bottom-left. Mouse events that SDL makes up
+// from touches are dropped (the engine lets the first finger drive the pointer itself), and key
 // repeats are not events. While the game is paused nothing reaches the engine; on resume
 // everything that was held before the pause is let go, so no key or finger stays stuck.
 

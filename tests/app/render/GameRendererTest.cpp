@@ -140,6 +140,46 @@ TEST_F(GameRenderer, FilledImagesAndTransparentMeshesBlend) {
   EXPECT_GT(mixed.r, 30) << "and the back one shows through it";
 }
 
+TEST_F(GameRenderer, LinesAndParticlesFaceTheCamera) {
+  fw::test::TestEngine engine;
+  fw::Scene& scene = engine.scene();
+  fw::SceneObject& camera = scene.CreateObject("Camera");
+  camera.SetTag("MainCamera");
+  camera.node().SetPosition({0, 0, -10});
+  camera.AddComponent<fw::Camera>().backgroundColor = fw::Color::Black();
+  // A red line across the middle, half a unit wide, and a green puff above it.
+  auto& line = scene.CreateObject("Line").AddComponent<fw::LineRenderer>();
+  line.SetPositions(std::vector<fw::Vector3>{{-3, 0, 0}, {3, 0, 0}});
+  line.SetWidth(0.5f);
+  line.startColor = line.endColor = fw::Color(1, 0, 0, 1);
+  fw::SceneObject& puff = scene.CreateObject("Puff");
+  puff.node().SetPosition({0, 2, 0});
+  auto& particles = puff.AddComponent<fw::ParticleSystem>();
+  particles.startSpeed = 0.0f;
+  particles.startSize = 1.0f;
+  particles.startColor = fw::Color(0, 1, 0, 1);
+  particles.rateOverTime = 0;
+  particles.shape.radius = 0;
+  particles.Emit(3);
+  engine.Step();
+  const FramePixels frame = Draw(*engine, "line-and-particles");
+  // 10 units away with a 60 degree view, one unit is 480 / (2 tan 30 * 10) = 41 pixels.
+  const int unit = 41;
+  auto reddish = [&](int x, int y) {
+    const Rgb p(frame.At(x, y));
+    return p.r - p.g > 100;
+  };
+  auto greenish = [&](int x, int y) {
+    const Rgb p(frame.At(x, y));
+    return p.g - p.r > 100;
+  };
+  const int cx = kWidth / 2, cy = kHeight / 2;
+  EXPECT_TRUE(reddish(cx + unit, cy)) << "on the line";
+  EXPECT_FALSE(reddish(cx, cy - unit / 2)) << "half a unit above it";
+  EXPECT_TRUE(greenish(cx, cy - 2 * unit)) << "the puff's middle";
+  EXPECT_FALSE(greenish(cx + unit, cy - 2 * unit)) << "past its edge";
+}
+
 TEST_F(GameRenderer, WithoutACameraOnlyTheUiIsDrawn) {
   fw::test::TestEngine engine;
   fw::SceneObject& canvasObject = engine.scene().CreateObject("Canvas");
