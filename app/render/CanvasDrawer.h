@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/render/FontAtlas.h"
-#include "app/render/SpriteCache.h"
 #include "app/render/TextLayout.h"
+#include "app/render/TextureCache.h"
 #include "app/render/UiBatch.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -26,7 +26,8 @@ struct UiHighlights {
 class CanvasDrawer {
  public:
   /// Sprites are read from `spriteFolder`.
-  explicit CanvasDrawer(std::string spriteFolder) : sprites_(std::move(spriteFolder)) {}
+  explicit CanvasDrawer(std::string spriteFolder)
+      : sprites_({std::move(spriteFolder), ".png", false}) {}
 
   /// Loads the font and builds the batch; false and why on failure.
   bool Init(std::string* error);
@@ -47,7 +48,7 @@ class CanvasDrawer {
   void AddImage(const fw::Image& image, const UiHighlights& highlights);
 
   FontAtlas font_;
-  SpriteCache sprites_;
+  TextureCache sprites_;
   TextLayout layout_;
   UiBatch batch_;
 };

@@ -12,7 +12,8 @@
 namespace app {
 
 GameRenderer::GameRenderer(const std::string& assetsFolder)
-    : canvas_(assetsFolder.empty() ? std::string() : assetsFolder + "/sprites") {}
+    : scene_(assetsFolder.empty() ? std::string() : assetsFolder + "/textures"),
+      canvas_(assetsFolder.empty() ? std::string() : assetsFolder + "/sprites") {}
 
 GameRenderer::~GameRenderer() = default;
 

@@ -29,7 +29,7 @@ struct RenderOverlay {
 /// Draws the engine's scene with OpenGL.
 class GameRenderer final : public fw::FrameRenderer {
  public:
-  /// Sprites come from `<assetsFolder>/sprites`.
+  /// Sprites come from `<assetsFolder>/sprites`, material textures from `<assetsFolder>/textures`.
   explicit GameRenderer(const std::string& assetsFolder);
   ~GameRenderer() override;
 

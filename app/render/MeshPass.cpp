@@ -4,6 +4,7 @@
 
 #include "app/render/GpuMesh.h"
 #include "app/render/MeshCache.h"
+#include "app/render/TextureCache.h"
 #include "app/render/ViewSetup.h"
 
 namespace app {
@@ -28,7 +29,7 @@ MeshPass::~MeshPass() {
 }
 
 void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, const ViewSetup& view,
-                       MeshCache& cache) {
+                       MeshCache& cache, TextureCache& textures) {
   sorted_.clear();
   instances_.clear();
   opaque_.clear();
@@ -36,7 +37,9 @@ void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, con
   for (uint32_t i = 0; i < meshes.size(); ++i) {
     const fw::RenderFrame::MeshItem& item = meshes[i];
     if (item.mesh->triangles().empty()) continue;
-    sorted_.push_back({&cache.Get(item.mesh), ProgramOf(item.material), i});
+    const GLuint texture =
+        item.material && !item.material->texture.empty() ? textures.Get(item.material->texture) : 0;
+    sorted_.push_back({&cache.Get(item.mesh), ProgramOf(item.material), texture, i});
   }
   // Opaque first, grouped by program and mesh; see-through ones after, one each.
   auto seeThrough = [&](const Sorted& s) { return meshes[s.item].color.a < kOpaqueAlpha; };
@@ -44,6 +47,7 @@ void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, con
       sorted_.begin(), sorted_.end(), [&](const Sorted& s) { return !seeThrough(s); });
   std::sort(sorted_.begin(), firstTransparent, [](const Sorted& a, const Sorted& b) {
     if (a.program != b.program) return a.program < b.program;
+    if (a.texture != b.texture) return a.texture < b.texture;
     return a.mesh < b.mesh;
   });
   for (auto it = sorted_.begin(); it != sorted_.end(); ++it) {
@@ -52,14 +56,15 @@ void MeshPass::Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, con
     instances_.push_back(MeshInstance::Of(item.localToWorld, item.color));
     if (it >= firstTransparent) {
       const fw::Vector3 centre = item.localToWorld.MultiplyPoint3x4(item.mesh->bounds().center);
-      transparent_.push_back({it->mesh, it->program, index, 1, view.Depth(centre)});
+      transparent_.push_back({it->mesh, it->program, it->texture, index, 1, view.Depth(centre)});
       continue;
     }
-    if (!opaque_.empty() && opaque_.back().mesh == it->mesh &&
-        opaque_.back().program == it->program) {
+    const Batch* last = opaque_.empty() ? nullptr : &opaque_.back();
+    if (last && last->mesh == it->mesh && last->program == it->program &&
+        last->texture == it->texture) {
       ++opaque_.back().count;
     } else {
-      opaque_.push_back({it->mesh, it->program, index, 1, 0.0f});
+      opaque_.push_back({it->mesh, it->program, it->texture, index, 1, 0.0f});
     }
   }
   gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

@@ -15,6 +15,7 @@ namespace app {
 
 class GpuMesh;
 class MeshCache;
+class TextureCache;
 struct ViewSetup;
 
 /// The program a material asks for by its shader name.
@@ -33,6 +34,7 @@ class MeshPass {
   struct Batch {
     const GpuMesh* mesh = nullptr;
     MeshProgram program = MeshProgram::kLit;
+    GLuint texture = 0;  ///< The material's texture, 0 for none.
     uint32_t first = 0;
     uint32_t count = 0;
     float depth = 0;  ///< Transparent ones: distance along the view.
@@ -45,8 +47,8 @@ class MeshPass {
 
   /// Sorts the frame's meshes into batches and uploads their instances.
   void Prepare(const std::vector<fw::RenderFrame::MeshItem>& meshes, const ViewSetup& view,
-               MeshCache& cache);
-  /// Opaque batches, by program then mesh.
+               MeshCache& cache, TextureCache& textures);
+  /// Opaque batches, by program, texture and mesh.
   const std::vector<Batch>& opaque() const { return opaque_; }
   /// Transparent batches, in no order (the caller sorts them with the other see-through things).
   const std::vector<Batch>& transparent() const { return transparent_; }
@@ -58,6 +60,7 @@ class MeshPass {
   struct Sorted {
     const GpuMesh* mesh;
     MeshProgram program;
+    GLuint texture;
     uint32_t item;
   };
 

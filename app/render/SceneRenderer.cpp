@@ -31,6 +31,8 @@ void SceneRenderer::MeshUniforms::Find(const ShaderProgram& p) {
   shadowMap = p.Location("uShadowMap");
   shadowTexel = p.Location("uShadowTexel");
   time = p.Location("uTime");
+  albedo = p.Location("uAlbedo");
+  textured = p.Location("uTextured");
 }
 
 bool SceneRenderer::Init(std::string* error) {
@@ -66,7 +68,7 @@ void SceneRenderer::Draw(const fw::RenderFrame& frame, const std::vector<fw::Deb
   const ViewSetup view = ViewSetup::Of(*frame.view);
   const SceneLighting light = SceneLighting::ForSky(frame.view->background);
 
-  meshes_->Prepare(frame.meshes, view, cache_);
+  meshes_->Prepare(frame.meshes, view, cache_, textures_);
   strips_->Clear();
   for (const auto& t : frame.trails) {
     strips_->AddRibbon(t.points, t.tailWidth, t.headWidth, t.tailColor, t.headColor, false, view);
@@ -101,11 +103,9 @@ void SceneRenderer::Draw(const fw::RenderFrame& frame, const std::vector<fw::Deb
   DrawSky(view, light, stats);
   shadow_->BindTexture(kShadowUnit);
   int bound = -1;
+  GLuint texture = 0;
   for (const MeshPass::Batch& batch : meshes_->opaque()) {
-    if (bound != static_cast<int>(batch.program)) {
-      UseMeshProgram(batch.program, view, light, seconds);
-      bound = static_cast<int>(batch.program);
-    }
+    UseBatchProgram(batch, bound, texture, view, light, seconds);
     meshes_->Draw(batch);
     ++stats.drawCalls;
   }
@@ -171,6 +171,25 @@ void SceneRenderer::UseMeshProgram(MeshProgram program, const ViewSetup& view,
   p.Set(u.shadowMap, 1);
   p.Set(u.shadowTexel, fw::Vector2(1.0f / ShadowMap::kSize, 1.0f / ShadowMap::kSize));
   p.Set(u.time, seconds);
+  p.Set(u.albedo, 0);
+}
+
+void SceneRenderer::UseBatchProgram(const MeshPass::Batch& batch, int& boundProgram,
+                                    GLuint& boundTexture, const ViewSetup& view,
+                                    const SceneLighting& light, float seconds) {
+  const auto index = static_cast<size_t>(batch.program);
+  if (boundProgram != static_cast<int>(index)) {
+    UseMeshProgram(batch.program, view, light, seconds);
+    boundProgram = static_cast<int>(index);
+    boundTexture = 0;
+    meshPrograms_[index].Set(meshUniforms_[index].textured, 0.0f);
+  }
+  if (boundTexture != batch.texture) {
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, batch.texture);
+    meshPrograms_[index].Set(meshUniforms_[index].textured, batch.texture != 0 ? 1.0f : 0.0f);
+    boundTexture = batch.texture;
+  }
 }
 
 void SceneRenderer::DrawSeeThrough(const ViewSetup& view, const SceneLighting& light, float seconds,
@@ -198,14 +217,12 @@ void SceneRenderer::DrawSeeThrough(const ViewSetup& view, const SceneLighting& l
   // Which program is in use: a mesh program's index, or one of these.
   constexpr int kStrips = 10, kParticles = 11;
   int bound = -1;
+  GLuint texture = 0;
   for (const Transparent& t : transparent_) {
     switch (t.kind) {
       case Transparent::Kind::kMesh: {
         const MeshPass::Batch& batch = meshBatches[t.index];
-        if (bound != static_cast<int>(batch.program)) {
-          UseMeshProgram(batch.program, view, light, seconds);
-          bound = static_cast<int>(batch.program);
-        }
+        UseBatchProgram(batch, bound, texture, view, light, seconds);
         meshes_->Draw(batch);
         break;
       }

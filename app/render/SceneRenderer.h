@@ -14,6 +14,7 @@
 #include "app/render/ShaderProgram.h"
 #include "app/render/ShadowMap.h"
 #include "app/render/StripBatch.h"
+#include "app/render/TextureCache.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 
@@ -28,7 +29,9 @@ class SceneRenderer {
   /// The clear colour of a frame without a camera.
   static constexpr fw::Color kNoCameraColor{0.1f, 0.12f, 0.16f, 1.0f};
 
-  SceneRenderer() = default;
+  /// Material textures come from `textureFolder`.
+  explicit SceneRenderer(std::string textureFolder)
+      : textures_({std::move(textureFolder), "", true}) {}
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -43,7 +46,7 @@ class SceneRenderer {
   // Uniform locations of a mesh program.
   struct MeshUniforms {
     GLint viewProjection, lightViewProjection, lightDir, sunColor, skyAmbient, groundAmbient,
-        fogColor, fogRange, cameraPos, shadowMap, shadowTexel, time;
+        fogColor, fogRange, cameraPos, shadowMap, shadowTexel, time, albedo, textured;
     void Find(const ShaderProgram& program);
   };
   struct Transparent {
@@ -56,6 +59,9 @@ class SceneRenderer {
   void DrawSky(const ViewSetup& view, const SceneLighting& light, RenderStats& stats);
   void UseMeshProgram(MeshProgram program, const ViewSetup& view, const SceneLighting& light,
                       float seconds);
+  // Switches program and texture only where the batch needs other ones than the bound.
+  void UseBatchProgram(const MeshPass::Batch& batch, int& boundProgram, GLuint& boundTexture,
+                       const ViewSetup& view, const SceneLighting& light, float seconds);
   void DrawSeeThrough(const ViewSetup& view, const SceneLighting& light, float seconds,
                       RenderStats& stats);
 
@@ -70,6 +76,7 @@ class SceneRenderer {
   std::unique_ptr<StripBatch> strips_;
   std::unique_ptr<ParticleBatch> particles_;
   MeshCache cache_;
+  TextureCache textures_;
   GLuint emptyVao_ = 0;
   std::vector<Transparent> transparent_;
 };

@@ -66,7 +66,16 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = FW_LIGHTING_GLSL R"(
+// A material's texture, in mesh coordinates (v = 0 at the image's bottom); white without one.
+#define FW_ALBEDO_GLSL                                   \
+  "uniform sampler2D uAlbedo;\n"                         \
+  "uniform float uTextured;\n"                           \
+  "vec4 Albedo(vec2 uv) {\n"                             \
+  "  if (uTextured < 0.5) return vec4(1.0);\n"           \
+  "  return texture(uAlbedo, vec2(uv.x, 1.0 - uv.y));\n" \
+  "}\n"
+
+const char* const kLitFragment = FW_LIGHTING_GLSL FW_ALBEDO_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -84,14 +93,14 @@ void main() {
   float rim = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 3.0) * 0.12;
   vec3 h = normalize(view + uLightDir);
   float specular = pow(clamp(dot(n, h), 0.0, 1.0), 32.0) * 0.18 * shadow;
-  vec3 base = vColor.rgb;
+  vec4 albedo = vColor * Albedo(vUv);
   vec3 light = Ambient(n) + uSunColor * diffuse * shadow;
-  vec3 color = base * light + uSunColor * specular + uSkyAmbient * rim;
-  fragColor = vec4(Fog(color, vWorld), vColor.a);
+  vec3 color = albedo.rgb * light + uSunColor * specular + uSkyAmbient * rim;
+  fragColor = vec4(Fog(color, vWorld), albedo.a);
 }
 )";
 
-const char* const kUnlitFragment = FW_LIGHTING_GLSL R"(
+const char* const kUnlitFragment = FW_LIGHTING_GLSL FW_ALBEDO_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -99,7 +108,8 @@ in vec4 vLightClip;
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  fragColor = vec4(Fog(vColor.rgb, vWorld), vColor.a);
+  vec4 albedo = vColor * Albedo(vUv);
+  fragColor = vec4(Fog(albedo.rgb, vWorld), albedo.a);
 }
 )";
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "app/render/GameRenderer.h"
 #include "platform/physics.h"
 #include "tests/app/render/DemoWorld.h"
 #include "tests/app/render/OffscreenFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace app::test {
 namespace {
@@ -178,6 +180,47 @@ TEST_F(GameRenderer, LinesAndParticlesFaceTheCamera) {
   EXPECT_FALSE(reddish(cx, cy - unit / 2)) << "half a unit above it";
   EXPECT_TRUE(greenish(cx, cy - 2 * unit)) << "the puff's middle";
   EXPECT_FALSE(greenish(cx + unit, cy - 2 * unit)) << "past its edge";
+}
+
+TEST_F(GameRenderer, MaterialTexturesShowTheRightWayUp) {
+  // A 2 x 2 image: red and green on top, blue and white below.
+  fw::test::TempFolder assets;
+  std::filesystem::create_directories(assets.path() + "/textures");
+  FramePixels image;
+  image.width = image.height = 2;
+  image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  std::string error;
+  ASSERT_TRUE(WritePng(image, assets.path() + "/textures/quad.png", &error)) << error;
+  app::GameRenderer renderer(assets.path());
+  ASSERT_TRUE(renderer.Init(&error)) << error;
+
+  fw::test::TestEngine engine;
+  fw::Scene& scene = engine.scene();
+  fw::SceneObject& camera = scene.CreateObject("Camera");
+  camera.SetTag("MainCamera");
+  camera.node().SetPosition({0, 10, 0});
+  camera.node().SetRotation(fw::Quaternion::Euler(90, 0, 0));  // down, with +Z up the screen
+  camera.AddComponent<fw::Camera>();
+  fw::SceneObject& plane = scene.CreateObject("Plane");
+  plane.AddComponent<fw::MeshHolder>().primitive = "Plane";
+  fw::Material& material = plane.AddComponent<fw::MeshRenderer>().material();
+  material.shader = "Unlit";
+  material.texture = "quad.png";
+  engine.Step();
+  engine->SetRenderer(&renderer);
+  engine->RunFrame(1.0 / 60.0);
+  engine->SetRenderer(nullptr);
+  const FramePixels frame = view->Read();
+  // The plane spans 10 units at 10 units away: about 415 pixels around the middle.
+  const int cx = kWidth / 2, cy = kHeight / 2, q = 100;
+  auto is = [&](int x, int y, int r, int g, int b) {
+    const Rgb p(frame.At(x, y));
+    return std::abs(p.r - r) < 40 && std::abs(p.g - g) < 40 && std::abs(p.b - b) < 40;
+  };
+  EXPECT_TRUE(is(cx - q, cy - q, 255, 0, 0)) << "top left";
+  EXPECT_TRUE(is(cx + q, cy - q, 0, 255, 0)) << "top right";
+  EXPECT_TRUE(is(cx - q, cy + q, 0, 0, 255)) << "bottom left";
+  EXPECT_TRUE(is(cx + q, cy + q, 255, 255, 255)) << "bottom right";
 }
 
 TEST_F(GameRenderer, WithoutACameraOnlyTheUiIsDrawn) {
