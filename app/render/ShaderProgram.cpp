@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/render/DriverAllocations.h"
+
 namespace app {
 namespace {
 
@@ -31,6 +33,7 @@ ShaderProgram::~ShaderProgram() {
 
 bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
                           std::string_view fragmentSource, std::string* error) {
+  const DriverAllocations unchecked;  // the driver's compiler keeps some of its own
   std::string log;
   const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, &log);
   if (vertex == 0) {

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include "app/render/DriverAllocations.h"
 #include "platform/log.h"
 
 namespace app {
@@ -24,6 +25,7 @@ GLuint TextureCache::Get(const std::string& name) {
     fw::Log("RENDER: no image \"" + name + "\" (" + path + "); drawn in its colour alone");
     return texture = 0;
   }
+  const DriverAllocations unchecked;  // the driver's copy of the image and its mip levels
   gl::GenTextures(1, &texture);
   gl::BindTexture(GL_TEXTURE_2D, texture);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,7 +1,5 @@
 #include "app/window/OffscreenView.h"
 
-#include "app/render/DriverAllocations.h"
-
 namespace app {
 
 OffscreenView::~OffscreenView() {
@@ -26,10 +24,7 @@ std::unique_ptr<OffscreenView> OffscreenView::Open(int width, int height,
   if (!view->window_) return nullptr;
   view->window_->DrawableSize(view->width_, view->height_);
   view->renderer_ = std::make_unique<GameRenderer>(assetsFolder);
-  {
-    const DriverAllocations unchecked;  // the shader compiler's
-    if (!view->renderer_->Init(error)) return nullptr;
-  }
+  if (!view->renderer_->Init(error)) return nullptr;
   return view;
 }
 
