@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include "app/core/Autopilot.h"
@@ -12,6 +11,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/LevelStart.h"
 #include "app/window/OffscreenView.h"
+#include "app/window/ScreenshotFiles.h"
 #include "platform/input.h"
 #include "platform/storage.h"
 
@@ -22,10 +22,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kStatusSeconds = 0.25;
 
 std::string ShotFolder(fw::Engine& engine) {
-  char stamp[32];
-  const std::time_t now = std::time(nullptr);
-  std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", std::localtime(&now));
-  return engine.storage().persistentDataPath() + "/screenshots/autopilot-" + stamp;
+  return engine.storage().persistentDataPath() + "/screenshots/autopilot-" + TimeStamp();
 }
 
 bool QuitRequested() {

@@ -2,17 +2,15 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
-
 #include "app/render/Screenshot.h"
 #include "app/window/ButtonFocus.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Gamepad.h"
 #include "app/window/KeyboardSteering.h"
 #include "app/window/LevelStart.h"
+#include "app/window/ScreenshotFiles.h"
 #include "app/window/SdlInput.h"
+#include "app/window/WindowKeys.h"
 #include "platform/input.h"
 #include "platform/storage.h"
 #include "platform/ui.h"
@@ -21,153 +19,6 @@ namespace app {
 namespace {
 
 constexpr int kPausedFramesPerSecond = 20;
-
-// Everything the loop decides between two frames.
-struct LoopState {
-  bool quit = false;
-  bool paused = false;
-  bool screenshot = false;
-};
-
-std::string ScreenshotPath(fw::Engine& engine) {
-  char stamp[32];
-  const std::time_t now = std::time(nullptr);
-  std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", std::localtime(&now));
-  const std::string folder = engine.storage().persistentDataPath() + "/screenshots";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  for (int n = 0;; ++n) {
-    const std::string path =
-        folder + "/ferrowisp-" + stamp + (n ? "-" + std::to_string(n) : "") + ".png";
-    if (!std::filesystem::exists(path)) return path;
-  }
-}
-
-// Keys and buttons that belong to the window rather than the game.
-class WindowKeys {
- public:
-  WindowKeys(fw::Engine& engine, GlWindow& window, GameRenderer& renderer, SdlInput& input,
-             ButtonFocus& focus, LoopState& state)
-      : engine_(engine),
-        window_(window),
-        renderer_(renderer),
-        input_(input),
-        focus_(focus),
-        state_(state) {}
-
-  // True when the event was the window's and must not reach the game.
-  bool Handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        state_.quit = true;
-        return true;
-      case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_DIDENTERBACKGROUND:
-        Pause(true);
-        return true;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          Pause(true);
-        }
-        return true;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_FINGERDOWN:
-        if (!state_.paused) return false;
-        Pause(false);  // a tap resumes and is not a tap in the game
-        return true;
-      case SDL_KEYDOWN:
-        return e.key.repeat ? false : Key(e.key.keysym);
-      case SDL_CONTROLLERBUTTONDOWN:
-        return ControllerButton(e.cbutton.button);
-      default:
-        return false;
-    }
-  }
-
- private:
-  void Pause(bool paused) {
-    state_.paused = paused;
-    input_.SetPaused(paused);
-  }
-
-  bool Key(const SDL_Keysym& key) {
-    const bool alt = (key.mod & KMOD_ALT) != 0;
-    const int w = fw::Screen::width(), h = fw::Screen::height();
-    switch (key.scancode) {
-      case SDL_SCANCODE_ESCAPE:
-        Pause(!state_.paused);
-        return true;
-      case SDL_SCANCODE_F11:
-        window_.ToggleFullscreen();
-        return true;
-      case SDL_SCANCODE_RETURN:
-      case SDL_SCANCODE_KP_ENTER:
-        if (alt) {
-          window_.ToggleFullscreen();
-          return true;
-        }
-        if (state_.paused) {
-          Pause(false);
-          return true;
-        }
-        focus_.Press(engine_.scene(), input_, w, h);
-        return false;
-      case SDL_SCANCODE_SPACE:
-        if (!state_.paused) focus_.Press(engine_.scene(), input_, w, h);
-        return false;
-      case SDL_SCANCODE_TAB:
-        if (!state_.paused) focus_.Step(engine_.scene(), (key.mod & KMOD_SHIFT) != 0);
-        return false;
-      case SDL_SCANCODE_F3:
-        renderer_.overlay().statistics = !renderer_.overlay().statistics;
-        return true;
-      case SDL_SCANCODE_F4:
-        renderer_.overlay().colliders = !renderer_.overlay().colliders;
-        return true;
-      case SDL_SCANCODE_F12:
-        state_.screenshot = true;
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  bool ControllerButton(Uint8 button) {
-    const int w = fw::Screen::width(), h = fw::Screen::height();
-    switch (button) {
-      case SDL_CONTROLLER_BUTTON_START:
-        Pause(!state_.paused);
-        return true;
-      case SDL_CONTROLLER_BUTTON_A:
-        if (state_.paused) {
-          Pause(false);
-        } else {
-          focus_.Press(engine_.scene(), input_, w, h);
-        }
-        return true;
-      case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        focus_.Step(engine_.scene(), true);
-        return true;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        focus_.Step(engine_.scene(), false);
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  fw::Engine& engine_;
-  GlWindow& window_;
-  GameRenderer& renderer_;
-  SdlInput& input_;
-  ButtonFocus& focus_;
-  LoopState& state_;
-};
 
 // The screen follows the window's drawable size; input converts points with the same ratio.
 void FollowWindowSize(GlWindow& window, SdlInput& input) {
@@ -220,7 +71,8 @@ int RunWindowLoop(fw::Engine& engine, GlWindow& window, GameRenderer& renderer, 
     if (state.screenshot) {
       state.screenshot = false;
       std::string error;
-      const std::string path = ScreenshotPath(engine);
+      const std::string path =
+          NextScreenshotPath(engine.storage().persistentDataPath() + "/screenshots");
       if (WritePng(ReadFrame(fw::Screen::width(), fw::Screen::height()), path, &error)) {
         out << "ferrowisp: screenshot " << path << std::endl;
       } else {
