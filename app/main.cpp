@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
   if (line->command == "sim") return app::RunHeadless(*line, std::cout, std::cerr);
   if (line->command == "play") return app::RunPlay(*line, std::cout, std::cerr);
   if (line->command == "shot") return app::RunShot(*line, std::cout, std::cerr);
-  std::cout << app::UsageText();
+  std::cout << app::UsageText(line->topic);
   return 0;
 }

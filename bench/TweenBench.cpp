@@ -77,7 +77,7 @@ void BM_RunningSequences(benchmark::State& state) {
   int callbacks = 0;
   for (int i = 0; i < state.range(0); ++i) {
     fw::Node& node = engine.scene().CreateObject("o").node();
-    fw::tween::Sequence()
+    fw::tween::Sequence(node)
         .Append(fw::tween::LocalMove(node, fw::Vector3(0, 1, 0), 0.2f))
         .Join(fw::tween::Scale(node, 1.5f, 0.1f).SetDelay(0.05f))
         .Append(fw::tween::LocalMove(node, fw::Vector3(0, 0, 0), 0.2f))

@@ -3,3 +3,4 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvent.h"
+#include "platform/shortcuts/Services.h"

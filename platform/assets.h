@@ -2,5 +2,5 @@
 // Data files: scenes, templates and data assets by name, and the type registry behind them.
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/assets/DataAsset.h"
 #include "platform/assets/TypeRegistry.h"
+#include "platform/fields/DataAsset.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The engine and its project settings.
 
+#include "platform/assets/ProjectSettings.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/shortcuts/Services.h"

@@ -9,3 +9,4 @@
 #include "platform/input/Screen.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/Touch.h"
+#include "platform/shortcuts/Services.h"

@@ -11,6 +11,7 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraTweens.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -26,3 +27,4 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WaypointFollower.h"
+#include "platform/shortcuts/Services.h"

@@ -1,12 +1,15 @@
 #pragma once
 // The scene graph: scene objects, nodes, components, weak handles, the field declarations
-// that serve loading, cloning and printing, and scenes that own it all.
+// that serve loading, cloning and printing, listeners that end with their owners, and scenes
+// that own it all.
 
 #include "platform/core/Handle.h"
+#include "platform/core/OwnedListeners.h"
 #include "platform/fields/FieldVisitor.h"
+#include "platform/fields/LayerMask.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerMask.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/SceneQueries.h"
+#include "platform/shortcuts/SceneQueries.h"
+#include "platform/shortcuts/Services.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Persistent storage: the data folder and atomic whole-file text IO.
 
-#include "platform/storage/Storage.h"
+#include "platform/shortcuts/Services.h"
 #include "platform/storage/RecordJson.h"
+#include "platform/storage/Storage.h"

@@ -4,6 +4,7 @@
 // them and routes the pointer; tweens of group alpha and slider value. A model only: the
 // renderer draws it from Canvas::InDrawOrder and Canvas::ForEachGraphic.
 
+#include "platform/shortcuts/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -11,18 +11,26 @@
 namespace app {
 namespace {
 
-// Asset names (paths below `folder` without ".json"), sorted so reports are stable.
+// Asset names (paths below `folder` without ".json"), sorted so reports are stable. Anything
+// named like an asset counts, so that a folder called "X.json" fails the check as it fails a
+// load.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) return names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+  auto it = std::filesystem::recursive_directory_iterator(folder, ignored);
+  for (; it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    if (it->path().extension() != ".json") continue;
+    if (it->is_directory(ignored)) it.disable_recursion_pending();
+    std::string name = std::filesystem::relative(it->path(), folder).replace_extension().string();
     names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string Count(size_t count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -56,8 +64,9 @@ int CheckAssets(const CommandLine& line, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  out << "ferrowisp: " << scenes.size() << " scenes, " << templates.size() << " templates and "
-      << data.size() << " data assets in " << folder.string() << " are good\n";
+  out << "ferrowisp: " << Count(scenes.size(), "scene") << ", "
+      << Count(templates.size(), "template") << " and " << Count(data.size(), "data asset")
+      << " in " << folder.string() << " are good\n";
   return 0;
 }
 

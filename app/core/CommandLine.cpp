@@ -1,118 +1,308 @@
 #include "app/core/CommandLine.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 5> kCommands = {"help", "check", "sim", "play", "shot"};
-constexpr std::array<const char*, 4> kValueOptions = {"--data-dir", "--assets", "--scene",
-                                                      "--frames"};
+using Setter = bool (*)(CommandLine& line, const std::string& value, std::string* error);
 
-bool IsOneOf(const std::string& word, const auto& list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
+// One option: how the help names its value (empty for a flag that takes none), what it does,
+// and how it sets the command line.
+struct Option {
+  std::string_view name;
+  std::string_view value;
+  std::string_view help;
+  Setter set;
+};
+
+// One command and the options it takes. A command that this build cannot run yet says why.
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  std::string_view help;
+  std::vector<std::string_view> options;
+  std::string_view unavailable;
+};
+
+bool SetAssets(CommandLine& line, const std::string& value, std::string*) {
+  line.assetsDir = value;
+  return true;
 }
 
-bool SetOption(CommandLine& line, const std::string& option, const std::string& value,
-               std::string* error) {
-  if (value.empty()) {
-    if (error) *error = option + " needs a non-empty value";
+bool SetDataDir(CommandLine& line, const std::string& value, std::string*) {
+  line.dataDir = value;
+  return true;
+}
+
+bool SetScene(CommandLine& line, const std::string& value, std::string*) {
+  // A scene is named without its extension; the file name means the same scene.
+  constexpr std::string_view kExtension = ".json";
+  const bool file =
+      value.size() > kExtension.size() &&
+      value.compare(value.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+  line.scene = file ? value.substr(0, value.size() - kExtension.size()) : value;
+  return true;
+}
+
+bool SetFrames(CommandLine& line, const std::string& value, std::string* error) {
+  char* end = nullptr;
+  errno = 0;
+  const long frames = std::strtol(value.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0 || frames < 1 || frames > 10'000'000) {
+    if (error) *error = "--frames needs a whole number from 1 to 10000000, got \"" + value + "\"";
     return false;
   }
-  if (IsViewValueOption(option)) return SetViewOption(line.view, option, value, error);
-  if (option == "--data-dir") {
-    line.dataDir = value;
-  } else if (option == "--assets") {
-    line.assetsDir = value;
-  } else if (option == "--scene") {
-    line.scene = value;
-  } else {
-    char* end = nullptr;
-    errno = 0;
-    const long frames = std::strtol(value.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || frames < 1 || frames > 10'000'000) {
-      if (error) *error = "--frames needs a whole number from 1 to 10000000, got \"" + value + "\"";
-      return false;
-    }
-    line.frames = static_cast<int>(frames);
-  }
+  line.frames = static_cast<int>(frames);
   return true;
+}
+
+bool SetView(CommandLine& line, const char* option, const std::string& value, std::string* error) {
+  return SetViewOption(line.view, option, value, error);
+}
+bool SetSize(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--size", v, e);
+}
+bool SetOut(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--out", v, e);
+}
+bool SetSeconds(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--seconds", v, e);
+}
+bool SetSeed(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--seed", v, e);
+}
+bool SetFullscreen(CommandLine& line, const std::string&, std::string*) {
+  line.view.fullscreen = true;
+  return true;
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--assets", "DIR",
+       "read scenes, templates and data from DIR\n(default: the source tree's assets folder)",
+       SetAssets},
+      {"--data-dir", "DIR", "keep the save file and the analytics log in DIR", SetDataDir},
+      {"--scene", "NAME", "the scene to run (default PhxControl)", SetScene},
+      {"--frames", "N", "how many frames of 1/60 s to run (default 600)", SetFrames},
+      {"--size", "WxH", "the window or picture, in pixels (default 540x960)", SetSize},
+      {"--fullscreen", "", "play fullscreen (F11 or Alt+Enter toggles it)", SetFullscreen},
+      {"--out", "FILE.png", "where the picture goes (required)", SetOut},
+      {"--seconds", "T", "game seconds to run (shot: default 8; play: no limit)", SetSeconds},
+      {"--seed", "S", "the random seed, for runs that repeat", SetSeed},
+  };
+  return options;
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"help", "help [COMMAND]", "show this text, or only what COMMAND does and takes", {}, {}},
+      {"check",
+       "check",
+       "load every scene, template and data asset and report the first problem\n"
+       "(exit status 1), or that all are good",
+       {"--assets"},
+       {}},
+      {"sim",
+       "sim",
+       "run a level headless with the autopilot and print the level's state at\n"
+       "the end; the save file and the analytics log go to a new temporary folder\n"
+       "(named at the start) unless --data-dir names one",
+       {"--assets", "--data-dir", "--scene", "--frames"},
+       {}},
+      {"play",
+       "play",
+       "play in a window: the mouse or a finger steers and presses, so do WASD or\n"
+       "the arrow keys and a gamepad's left stick; Tab picks a button, Enter presses\n"
+       "it; Esc pauses; F3 statistics, F4 colliders, F11 fullscreen, F12 a\n"
+       "screenshot into the data folder. With no display the autopilot plays\n"
+       "headless, with a status line and a screenshot every 10 game seconds",
+       {"--assets", "--data-dir", "--scene", "--size", "--fullscreen", "--seconds", "--seed"},
+       {}},
+      {"shot",
+       "shot",
+       "let the autopilot play --seconds with no window, then save the frame as PNG",
+       {"--assets", "--data-dir", "--scene", "--size", "--out", "--seconds", "--seed"},
+       {}},
+  };
+  return commands;
+}
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : Options()) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : Commands()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+bool Takes(const Command& command, std::string_view option) {
+  return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+// Writes `label` and `text` in two columns; the text's own line breaks are indented to its
+// column.
+void Entry(std::string& out, std::string_view indent, std::string_view label,
+           std::string_view text) {
+  constexpr size_t kTextColumn = 22;
+  std::string line = std::string(indent) + std::string(label);
+  line.resize(std::max(kTextColumn, line.size() + 2), ' ');
+  out += line;
+  for (const char c : text) {
+    out += c;
+    if (c == '\n') out += std::string(kTextColumn, ' ');
+  }
+  out += '\n';
+}
+
+void DescribeCommand(std::string& out, const Command& command) {
+  std::string help(command.help);
+  if (!command.unavailable.empty()) help += " (not in this build yet)";
+  Entry(out, "  ", command.synopsis, help);
+  for (std::string_view name : command.options) {
+    const Option& option = *FindOption(name);
+    std::string label(option.name);
+    if (!option.value.empty()) label += " " + std::string(option.value);
+    Entry(out, "    ", label, option.help);
+  }
+}
+
+// Options as they were given, before the command they belong to is known.
+struct GivenOption {
+  const Option* option;
+  std::string value;
+};
+
+// Reads the option at args[i] (and its value), advancing i past what it used.
+bool ReadOption(const std::vector<std::string>& args, size_t& i, std::vector<GivenOption>& given,
+                std::string* error) {
+  const std::string& arg = args[i];
+  const size_t equals = arg.find('=');
+  const std::string name = arg.substr(0, equals);
+  const Option* option = FindOption(name);
+  if (!option) return Fail(error, "unknown option " + name + " (see --help)");
+  const bool repeated = std::any_of(given.begin(), given.end(),
+                                    [option](const GivenOption& g) { return g.option == option; });
+  if (repeated) return Fail(error, name + " is given twice");
+  std::string value;
+  if (option->value.empty()) {
+    if (equals != std::string::npos) return Fail(error, name + " takes no value");
+  } else if (equals != std::string::npos) {
+    value = arg.substr(equals + 1);
+    if (value.empty()) return Fail(error, name + " needs a non-empty value");
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+    if (value.empty()) return Fail(error, name + " needs a non-empty value");
+  } else {
+    return Fail(error, name + " needs a value");
+  }
+  given.push_back({option, std::move(value)});
+  return true;
+}
+
+// "help sim", "sim --help" and "help sim --help" all explain sim; the other options of a
+// --help line are not read.
+std::optional<CommandLine> HelpLine(std::vector<std::string> words, bool flag,
+                                    const std::vector<GivenOption>& given, std::string* error) {
+  if (!words.empty() && words.front() == "help") words.erase(words.begin());
+  CommandLine line;
+  if (words.size() > 1) {
+    Fail(error, "help takes the name of one command, got \"" + words[1] + "\" too");
+    return std::nullopt;
+  }
+  if (!flag && !given.empty()) {
+    Fail(error, "help does not take " + std::string(given.front().option->name));
+    return std::nullopt;
+  }
+  line.topic = words.empty() ? "" : words.front();
+  if (!line.topic.empty() && !FindCommand(line.topic)) {
+    Fail(error, "unknown command \"" + line.topic + "\" (see --help)");
+    return std::nullopt;
+  }
+  return line;
 }
 
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string* error) {
-  CommandLine line;
-  bool commandSeen = false;
+  std::vector<GivenOption> given;
+  std::vector<std::string> words;
+  bool help = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      line.command = "help";
-      commandSeen = true;
-      continue;
+      help = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      if (!ReadOption(args, i, given, error)) return std::nullopt;
+    } else {
+      words.push_back(arg);
     }
-    if (arg.rfind("--", 0) == 0) {
-      const size_t equals = arg.find('=');
-      const std::string option = arg.substr(0, equals);
-      if (equals == std::string::npos && SetViewFlag(line.view, option)) continue;
-      if (!IsOneOf(option, kValueOptions) && !IsViewValueOption(option)) {
-        if (error) *error = "unknown option " + option + " (see --help)";
-        return std::nullopt;
-      }
-      std::string value;
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        if (error) *error = option + " needs a value";
-        return std::nullopt;
-      }
-      if (!SetOption(line, option, value, error)) return std::nullopt;
-      continue;
-    }
-    if (commandSeen) {
-      if (error) *error = "unexpected argument \"" + arg + "\" (see --help)";
+  }
+
+  const std::string name = words.empty() ? "help" : words.front();
+  const Command* command = FindCommand(name);
+  if (!command) {
+    Fail(error, "unknown command \"" + name + "\" (see --help)");
+    return std::nullopt;
+  }
+  if (help || command->name == "help") return HelpLine(std::move(words), help, given, error);
+  if (!command->unavailable.empty()) {
+    Fail(error, name + ": " + std::string(command->unavailable) + " (see --help)");
+    return std::nullopt;
+  }
+  if (words.size() > 1) {
+    Fail(error, "unexpected argument \"" + words[1] + "\" (see --help)");
+    return std::nullopt;
+  }
+  CommandLine line;
+  line.command = name;
+  for (const GivenOption& g : given) {
+    if (!Takes(*command, g.option->name)) {
+      Fail(error, name + " does not take " + std::string(g.option->name) + " (see ferrowisp help " +
+                      name + ")");
       return std::nullopt;
     }
-    if (!IsOneOf(arg, kCommands)) {
-      if (error) *error = "unknown command \"" + arg + "\" (see --help)";
-      return std::nullopt;
-    }
-    line.command = arg;
-    commandSeen = true;
+    if (!g.option->set(line, g.value, error)) return std::nullopt;
   }
   if (line.command == "shot" && line.view.out.empty()) {
-    if (error) *error = "shot needs --out FILE.png";
+    Fail(error, "shot needs --out FILE.png (see ferrowisp help shot)");
     return std::nullopt;
   }
   return line;
 }
 
-std::string UsageText() {
-  return "Ferrowisp - a hovercraft action game\n"
-         "\n"
-         "usage: ferrowisp [command] [options]\n"
-         "\n"
-         "commands:\n"
-         "  help               show this text\n"
-         "  check              load every scene, template and data file and report the first\n"
-         "                     problem (exit status 1), or that all are good\n"
-         "  sim                run a level headless with the autopilot and print how it went\n" +
-         std::string(ViewCommandsText()) +
-         "  test               (./ferrowisp only) build and run every test\n"
-         "\n"
-         "options:\n"
-         "  --data-dir DIR     keep the save file and logs in DIR (default:\n"
-         "                     $XDG_DATA_HOME/ferrowisp or ~/.local/share/ferrowisp)\n"
-         "  --assets DIR       read scenes, templates and data from DIR\n"
-         "  --scene NAME       the scene sim, play and shot run (default PhxControl)\n"
-         "  --frames N         how many frames of 1/60 s sim runs (default 600)\n" +
-         ViewOptionsText();
+std::string UsageText(const std::string& command) {
+  std::string out = "Ferrowisp - a hovercraft action game\n\n";
+  if (const Command* one = FindCommand(command)) {
+    out +=
+        "usage: ferrowisp " + std::string(one->name) + (one->options.empty() ? "" : " [options]");
+    out += "\n\n";
+    DescribeCommand(out, *one);
+    return out;
+  }
+  out += "usage: ferrowisp COMMAND [options]\n\n";
+  for (const Command& each : Commands()) {
+    DescribeCommand(out, each);
+    out += '\n';
+  }
+  out += "An option's value may also follow an equals sign: --frames=120.\n";
+  return out;
 }
 
 }  // namespace app

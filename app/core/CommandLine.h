@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: a sub-command and its options. Bad input is reported with the
-// argument that was wrong; nothing is guessed.
+// The program's command line: a command and its options. One table says which options each
+// command takes; an option it does not take, an option given twice, a bad value or a word too
+// many is refused with the argument that was wrong.
 
 #include <optional>
 #include <string>
@@ -15,18 +16,21 @@ struct CommandLine {
   /// help, check (validate every data file), sim (run a level headless), play (the window) or
   /// shot (one frame to a PNG).
   std::string command = "help";
-  std::string dataDir;               // --data-dir: the persistent data folder (default: XDG)
+  /// For help: the command to explain; empty for all of them.
+  std::string topic;
+  std::string dataDir;               // --data-dir: the persistent data folder
   std::string assetsDir;             // --assets: the assets folder
-  std::string scene = "PhxControl";  // --scene: the scene sim runs
+  std::string scene = "PhxControl";  // --scene: the scene sim, play and shot run
   int frames = 600;                  // --frames: how many frames sim runs (at 60 per second)
   ViewOptions view;  // play and shot: --size, --fullscreen, --out, --seconds, --seed
 };
 
-/// Parses `args` (without the program name); nullopt and a message naming the bad argument.
+/// Parses `args` (without the program name); nullopt and a one-line message naming the bad
+/// argument. --help (or -h) anywhere asks for the help of the command given.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string* error);
 
-/// The text of --help.
-std::string UsageText();
+/// The text of --help: every command with its options, or only `command`'s.
+std::string UsageText(const std::string& command = {});
 
 }  // namespace app

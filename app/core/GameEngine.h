@@ -13,7 +13,11 @@ namespace app {
 /// The assets folder the program uses: --assets, else the one it was built from.
 std::string AssetsFolder(const CommandLine& line);
 
-/// A game engine, or nullptr and an error naming the bad project settings.
+/// Why `folder` is not an assets folder (it is missing or not a folder, or has no project.json
+/// or no scene), or "" when it is one.
+std::string AssetsFolderProblem(const std::string& folder);
+
+/// A game engine, or nullptr and an error naming the bad assets folder or project settings.
 std::unique_ptr<fw::Engine> CreateGameEngine(const CommandLine& line, std::string* error);
 
 }  // namespace app

@@ -27,20 +27,6 @@ bool ParseSize(const std::string& value, int& width, int& height) {
 
 }  // namespace
 
-bool IsViewValueOption(const std::string& option) {
-  return option == "--size" || option == "--out" || option == "--seconds" || option == "--seed";
-}
-
-bool IsViewFlag(const std::string& option) {
-  return option == "--fullscreen";
-}
-
-bool SetViewFlag(ViewOptions& options, const std::string& option) {
-  if (option != "--fullscreen") return false;
-  options.fullscreen = true;
-  return true;
-}
-
 bool SetViewOption(ViewOptions& options, const std::string& option, const std::string& value,
                    std::string* error) {
   auto fail = [&](const std::string& what) {
@@ -72,26 +58,6 @@ bool SetViewOption(ViewOptions& options, const std::string& option, const std::s
     return false;
   }
   return true;
-}
-
-const char* ViewCommandsText() {
-  return "  play               open the game window and play (mouse, touch, keyboard or\n"
-         "                     gamepad); with no display, run the autopilot headless instead,\n"
-         "                     with a live status line and a screenshot every 10 game seconds\n"
-         "  shot               run the autopilot for --seconds game seconds with no window and\n"
-         "                     write the last frame as PNG to --out\n";
-}
-
-const char* ViewOptionsText() {
-  return "  --size WxH         play and shot: window or picture size (default 540x960)\n"
-         "  --fullscreen       play fullscreen (F11 or Alt+Enter toggles it)\n"
-         "  --out FILE.png     the picture shot writes (required for shot)\n"
-         "  --seconds T        game seconds shot runs (default 8); play stops after T\n"
-         "  --seed S           the random seed, for repeatable runs\n"
-         "\n"
-         "in the window: Esc pauses; the mouse or a finger steers and presses; WASD or the\n"
-         "arrow keys (or a gamepad's left stick) steer; Tab picks a button, Enter presses it;\n"
-         "F3 statistics, F4 colliders, F11 fullscreen, F12 screenshot into the data folder\n";
 }
 
 }  // namespace app

@@ -17,18 +17,8 @@ struct ViewOptions {
   std::optional<uint64_t> seed;   ///< --seed S: the random seed
 };
 
-/// Whether `option` ("--size") is one of the options above that take a value.
-bool IsViewValueOption(const std::string& option);
-/// Whether `option` is one of the above that stands alone ("--fullscreen").
-bool IsViewFlag(const std::string& option);
-/// Sets a flag; false for an unknown one.
-bool SetViewFlag(ViewOptions& options, const std::string& option);
-/// Sets a value option; false and a message naming the bad value.
+/// Sets the option `option` ("--size") from its value; false and a message naming the bad value.
 bool SetViewOption(ViewOptions& options, const std::string& option, const std::string& value,
                    std::string* error);
-/// The --help lines of the commands play and shot.
-const char* ViewCommandsText();
-/// The --help lines of their options and of the window's keys.
-const char* ViewOptionsText();
 
 }  // namespace app

@@ -19,10 +19,10 @@ constexpr fw::EnumEntry kStatusNames[] = {
     {"NOT_STARTED", 0}, {"STARTED", 1}, {"FAILED", 2}, {"COMPLETED", 3}};
 
 SaveFile TheSaveFile() {
-  return SaveFile(fw::Engine::Current().storage());
+  return SaveFile(fw::CurrentStorage());
 }
 fw::Analytics& TheAnalytics() {
-  return fw::Engine::Current().analytics();
+  return fw::CurrentAnalytics();
 }
 
 }  // namespace
@@ -64,7 +64,12 @@ void GameManager::Awake() {
 
   fw::Analytics& analytics = TheAnalytics();
   if (!analytics.IsInitialized()) {
-    initializedSubscription = analytics.SubscribeInitialized([this] { OnInitialized(); });
+    // The subscription ends with this component; the handle keeps the handler from reaching a
+    // manager that is gone.
+    const fw::Handle<GameManager> self = this;
+    initializedSubscription = analytics.SubscribeInitialized(*this, [self] {
+      if (self) self->OnInitialized();
+    });
   }
 
   currentStatus = Status::NOT_STARTED;
@@ -89,7 +94,7 @@ void GameManager::Awake() {
   ui->SwitchScreen(UIManager::Screen::MENU_PANEL);
 }
 
-void GameManager::OnDisable() {
+void GameManager::OnDestroy() {
   if (initializedSubscription) {
     TheAnalytics().UnsubscribeInitialized(initializedSubscription);
     initializedSubscription = {};

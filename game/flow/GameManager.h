@@ -86,7 +86,7 @@ class GameManager : public fw::Component {
 
  protected:
   void Awake() override;
-  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void OnInitialized();

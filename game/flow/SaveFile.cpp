@@ -1,10 +1,11 @@
 #include "game/flow/SaveFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "platform/log.h"
 #include "platform/storage.h"
-#include "platform/storage/RecordJson.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,23 @@ std::string Timestamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
   return text;
+}
+
+// A number beyond float range reads as infinity, which the next save would write as 0.
+std::string NonFiniteMember(const PlayerData& record) {
+  if (!std::isfinite(record.Coins())) return "$.coins";
+  if (!std::isfinite(record.GiftUnlockedPercent())) return "$.giftUnlockedPercent";
+  return {};
+}
+
+int32_t ClampedCount(const char* member, int32_t count, const std::string& file) {
+  const int32_t clamped = std::clamp(count, 0, SaveFile::kMaxCount);
+  if (clamped != count) {
+    fw::LogWarning("SAVE: " + file + ": $." + member + " " + std::to_string(count) +
+                   " is outside 0.." + std::to_string(SaveFile::kMaxCount) + "; using " +
+                   std::to_string(clamped));
+  }
+  return clamped;
 }
 
 }  // namespace
@@ -30,6 +48,13 @@ std::optional<PlayerData> SaveFile::Parse(const std::string& text, const std::st
                                           std::string* error) {
   PlayerData record;
   if (!fw::ReadRecordJson(text, file, record, error)) return std::nullopt;
+  if (const std::string member = NonFiniteMember(record); !member.empty()) {
+    if (error) *error = file + ": " + member + ": expected a number in the float range";
+    return std::nullopt;
+  }
+  record.SetLevel(ClampedCount("level", record.Level(), file));
+  record.weaponLevel = ClampedCount("weaponLevel", record.weaponLevel, file);
+  record.healthLevel = ClampedCount("healthLevel", record.healthLevel, file);
   return record;
 }
 
@@ -40,41 +65,73 @@ std::optional<PlayerData> SaveFile::ReadValid(const std::string& file, std::stri
 }
 
 PlayerData SaveFile::Load() {
+  ReportUnusablePaths();
+  RemoveInterruptedSaves();
   bool setAside = true;
   if (storage_.Exists(path())) {
     std::string problem;
     if (auto record = ReadValid(path(), &problem)) return *record;
-    setAside = SetAside(problem);
+    setAside = SetAside(path(), problem);
   } else if (!storage_.Exists(backupPath())) {
     return PlayerData();  // the first start (or the save was cleared)
   }
   // Only a damaged save leaves a backup without a save beside it (Delete removes both).
-  std::string backupProblem;
   if (storage_.Exists(backupPath())) {
+    std::string backupProblem;
     if (auto backup = ReadValid(backupPath(), &backupProblem)) {
       fw::LogWarning("SAVE: continuing from the backup " + backupPath());
       return *backup;
     }
-    fw::LogWarning("SAVE: the backup is not usable either: " + backupProblem);
+    SetAside(backupPath(), backupProblem);
   }
   fw::LogWarning(std::string("SAVE: starting from a new player record") +
                  (setAside ? "" : "; saving stays off so the damaged file is not overwritten"));
   return PlayerData();
 }
 
-bool SaveFile::SetAside(const std::string& reason) {
-  std::string target = path() + ".damaged-" + Timestamp();
+void SaveFile::ReportUnusablePaths() const {
+  if (const std::string problem = storage_.DataFolderProblem(); !problem.empty()) {
+    fw::LogError("SAVE: " + problem + "; progress cannot be saved");
+  } else if (storage_.IsFolder(path())) {
+    fw::LogError("SAVE: " + path() + " is a folder, not a save file; progress cannot be saved");
+  }
+}
+
+void SaveFile::RemoveInterruptedSaves() {
+  const int removed =
+      storage_.RemoveStaleTemporaries(path()) + storage_.RemoveStaleTemporaries(backupPath());
+  if (removed > 0) {
+    fw::Log("SAVE: removed " + std::to_string(removed) + " unfinished temporary file" +
+            (removed == 1 ? "" : "s") + " of interrupted saves");
+  }
+}
+
+bool SaveFile::SetAside(const std::string& file, const std::string& reason) {
+  std::string target = file + ".damaged-" + Timestamp();
   for (int n = 2; storage_.Exists(target); ++n) {
-    target = path() + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    target = file + ".damaged-" + Timestamp() + "-" + std::to_string(n);
   }
   std::string error;
-  if (!storage_.Move(path(), target, &error)) {
-    fw::LogError("SAVE: " + path() + " is damaged (" + reason + ") and could not be moved aside (" +
+  if (!storage_.Move(file, target, &error)) {
+    fw::LogError("SAVE: " + file + " is damaged (" + reason + ") and could not be moved aside (" +
                  error + ")");
     return false;
   }
-  fw::LogWarning("SAVE: " + path() + " is damaged (" + reason + "); kept it as " + target);
+  fw::LogWarning("SAVE: " + file + " is damaged (" + reason + "); kept it as " + target);
   return true;
+}
+
+void SaveFile::KeepBackup() {
+  std::string problem;
+  if (storage_.Exists(backupPath()) && !ReadValid(backupPath(), &problem) &&
+      !SetAside(backupPath(), problem)) {
+    fw::LogWarning("SAVE: no new backup, so the damaged one is not overwritten");
+    return;
+  }
+  std::string error;
+  if (!storage_.Copy(path(), backupPath(), &error)) {
+    fw::LogWarning("SAVE: could not keep a backup: " + error);
+  }
 }
 
 bool SaveFile::Save(PlayerData& record) {
@@ -84,11 +141,8 @@ bool SaveFile::Save(PlayerData& record) {
     // The file on disk is the last good save unless something broke it since the load.
     std::string problem;
     if (ReadValid(path(), &problem)) {
-      std::string error;
-      if (!storage_.Copy(path(), backupPath(), &error)) {
-        fw::LogWarning("SAVE: could not keep a backup: " + error);
-      }
-    } else if (!SetAside(problem)) {
+      KeepBackup();
+    } else if (!SetAside(path(), problem)) {
       return false;
     }
   }

@@ -1,5 +1,7 @@
 #include "game/ui/Fader.h"
 
+#include "platform/math.h"
+
 namespace game {
 
 void Fader::Fields(fw::FieldVisitor& v) {

@@ -7,7 +7,7 @@ namespace game {
 
 void MenuPanel::Update() {
   // Anywhere on the screen, buttons included: the menu has nothing else to press.
-  if (!fw::Input::Current().GetMouseButtonUp(0)) return;
+  if (!scene().Service<fw::Input>().GetMouseButtonUp(0)) return;
   GameManager::UI().SwitchScreen(UIManager::Screen::GAME_PLAY_PANEL);
   GameManager::StartGame();
 }

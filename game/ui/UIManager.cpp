@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "platform/tween.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui.h"
 
 namespace game {
 namespace {
@@ -112,7 +112,7 @@ void UIManager::SetCompliment(const std::string& compliment) {
         label, [&label] { return label.color.a; }, [&label](float a) { label.color.a = a; }, to,
         0.0f);
   };
-  fw::tween::Sequence().Append(fade(1.0f)).AppendInterval(1.5f).Append(fade(0.0f));
+  fw::tween::Sequence(label).Append(fade(1.0f)).AppendInterval(1.5f).Append(fade(0.0f));
 }
 
 fw::Vector3 UIManager::LevelBarPosition() const {
@@ -128,8 +128,8 @@ fw::Vector3 UIManager::HandEndPosition() const {
 }
 
 std::vector<fw::UiRaycastResult> UIManager::GetEventSystemRaycastResults() {
-  const fw::Vector3 pointer = fw::Input::Current().mousePosition();
-  return fw::UiSystem::Current().Raycast(fw::Vector2(pointer.x, pointer.y));
+  const fw::Vector3 pointer = fw::CurrentInput().mousePosition();
+  return fw::CurrentUi().Raycast(fw::CurrentScene(), fw::Vector2(pointer.x, pointer.y));
 }
 
 bool UIManager::IsPointerOverUIElement(

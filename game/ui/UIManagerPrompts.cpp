@@ -3,7 +3,7 @@
 #include "game/ui/TapTapSlider.h"
 #include "game/ui/UIManager.h"
 #include "platform/tween.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/tween.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/ui.h"
 
 namespace game {
 namespace {
@@ -19,13 +19,29 @@ constexpr int32_t kBurstCoins = 30;
 struct CoinBurst {
   int32_t totalCoins = kBurstCoins;
   int32_t coinsCollected = 0;
-  float deltaCoins = 0;
+  int32_t reward = 0;
+  float startCoins = 0;  // the balance at the call
   bool scaling = true;
   std::function<void()> callback;
+
+  // The balance once `coins` have arrived: the start plus that share of the reward, rounded
+  // once, so after the last coin it is the start plus the whole reward.
+  float BalanceAfter(int32_t coins) const {
+    return static_cast<float>(static_cast<double>(startCoins) +
+                              static_cast<double>(reward) * coins / totalCoins);
+  }
+  // Steps the balance from one running total to the next. Left untouched since the last coin,
+  // it lands on the running total exactly (adding shares would leave 39.999996 of 40); a change
+  // made meanwhile is kept.
+  float Credit(float balance) const {
+    const float before = BalanceAfter(coinsCollected);
+    const float after = BalanceAfter(coinsCollected + 1);
+    return balance == before ? after : balance + (after - before);
+  }
 };
 
 fw::Camera& MainCamera() {
-  fw::Camera* camera = fw::Camera::main();
+  fw::Camera* camera = fw::MainCamera();
   FW_ASSERT(camera != nullptr, "the reward animations need a main camera");
   return *camera;
 }
@@ -57,7 +73,8 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     if (burst->callback) burst->callback();
     return;
   }
-  burst->deltaCoins = static_cast<float>(coinsCount) / static_cast<float>(burst->totalCoins);
+  burst->reward = coinsCount;
+  burst->startCoins = GameManager::PlayerData().Coins();
 
   fw::Camera& camera = MainCamera();
   const fw::Vector3 start = camera.WorldToScreenPoint(BurstCentre(camera));
@@ -72,6 +89,8 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     fw::tween::Move(node, burstEnd, 0.5f, false);
   }
 
+  // The tweens' callbacks hold this manager by handle: a manager destroyed mid-burst ends them.
+  const fw::Handle<UIManager> self = this;
   float delay = 0.7f;
   for (const auto& coin : coins) {
     fw::Node& node = coin->node();
@@ -79,22 +98,22 @@ void UIManager::ShatterCoins(int32_t coinsCount, std::function<void()> callback)
     fw::tween::Move(node, cashTarget->node().position(), 0.5f, false)
         .SetDelay(delay)
         .SetEase(fw::Ease::kFlash)
-        .OnComplete([this, burst, handle] {
-          if (!handle) return;
+        .OnComplete([self, burst, handle] {
+          if (!self || !handle) return;
           if (burst->scaling) {
-            fw::tween::Scale(*coinSprite, 1.3f, 0.08f).SetLoops(-1, fw::LoopType::kYoyo);
+            fw::tween::Scale(*self->coinSprite, 1.3f, 0.08f).SetLoops(-1, fw::LoopType::kYoyo);
             burst->scaling = false;
           }
           PlayerData& record = GameManager::PlayerData();
-          record.SetCoins(record.Coins() + burst->deltaCoins);
-          RefreshCoins(record.Coins());
+          record.SetCoins(burst->Credit(record.Coins()));
+          self->RefreshCoins(record.Coins());
           fw::tween::Kill(handle->node());
-          cashPool->Return(*handle);
+          self->cashPool->Return(*handle);
           if (++burst->coinsCollected < burst->totalCoins) return;
           GameManager::Save();
           if (burst->callback) burst->callback();
-          fw::tween::Kill(*coinSprite);
-          coinSprite->SetLocalScale({1.4606f, 1.4606f, 1.4606f});
+          fw::tween::Kill(*self->coinSprite);
+          self->coinSprite->SetLocalScale({1.4606f, 1.4606f, 1.4606f});
         });
     fw::tween::Rotate(node, {0, 720, 0}, 0.5f, fw::RotateMode::kFastBeyond360)
         .SetDelay(delay)
@@ -118,12 +137,13 @@ void UIManager::PlayPlusOneAnimation(fw::Node& player, int32_t rewardCoins, floa
   if (group) group->alpha = 1.0f;
   popup->SetActive(true);
 
-  fw::SequenceHandle sequence = fw::tween::Sequence();
+  fw::SequenceHandle sequence = fw::tween::Sequence(*popup);
   sequence.Append(fw::tween::Move(popup->node(), {end.x, end.y, 0}, 3.5f, false));
   if (group) {
     fw::Handle<fw::SceneObject> handle = popup;
-    sequence.Join(fw::tween::Fade(*group, 0.0f, 0.7f).SetDelay(0.1f).OnComplete([this, handle] {
-      if (handle) plusOnePool->Return(*handle);
+    const fw::Handle<UIManager> self = this;
+    sequence.Join(fw::tween::Fade(*group, 0.0f, 0.7f).SetDelay(0.1f).OnComplete([self, handle] {
+      if (self && handle) self->plusOnePool->Return(*handle);
     }));
   }
 }

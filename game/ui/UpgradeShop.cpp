@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/engine.h"
+#include "platform/math.h"
 #include "platform/text.h"
 
 namespace game {
@@ -31,13 +32,21 @@ void SetActive(const fw::Handle<fw::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// Buys the next row of one kind when the coins cover it, then saves.
+// A price or balance as its label shows it: the nearest whole number, halves away from zero.
+float Shown(float coins) {
+  return fw::mathf::RoundHalfAwayFromZero(coins);
+}
+
+// Buys the next row of one kind when the coins cover it, then saves. The player reads whole
+// numbers, so a balance that shows the price buys it, and one that only rounded up to it is
+// spent to zero, not below.
 template <class Row>
 bool Buy(const Row& next, int32_t& ownedLevel) {
   PlayerData& record = GameManager::PlayerData();
-  if (record.Coins() < next.cost) return false;
+  if (Shown(record.Coins()) < Shown(next.cost)) return false;
   ownedLevel = std::clamp(ownedLevel + 1, 0, kTopLevel);
-  record.SetCoins(record.Coins() - next.cost);
+  const float left = record.Coins() - next.cost;
+  record.SetCoins(left < 0 && record.Coins() >= 0 ? 0.0f : left);
   GameManager::UI().RefreshCoins(record.Coins());
   GameManager::Save();
   return true;
@@ -88,7 +97,7 @@ void UpgradeShop::OnClickClaim() {
 }
 
 void UpgradeShop::OnClickBattle() {
-  fw::Engine::Current().LoadScene("PhxControl");
+  fw::LoadScene("PhxControl");
 }
 
 void UpgradeShop::OnClickHealthUpgrade() {

@@ -53,13 +53,17 @@ void Analytics::Initialize() {
   for (const Subscription& subscription : snapshot) {
     const bool live = std::any_of(subscriptions_.begin(), subscriptions_.end(),
                                   [&](const Subscription& s) { return s.id == subscription.id; });
-    if (live) (*subscription.handler)();
+    if (live && HandleTable::Resolve(subscription.owner)) (*subscription.handler)();
   }
 }
 
-Analytics::SubscriptionId Analytics::SubscribeInitialized(Handler handler) {
+Analytics::SubscriptionId Analytics::SubscribeInitialized(const Referenceable& owner,
+                                                          Handler handler) {
+  // Subscriptions whose owners died are dropped here, so they never pile up.
+  std::erase_if(subscriptions_,
+                [](const Subscription& s) { return HandleTable::Resolve(s.owner) == nullptr; });
   const SubscriptionId id{++lastId_};
-  subscriptions_.push_back({id, std::make_shared<Handler>(std::move(handler))});
+  subscriptions_.push_back({id, owner.handleId(), std::make_shared<Handler>(std::move(handler))});
   return id;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsEvent.h"
+#include "platform/core/HandleTable.h"
 
 namespace fw {
 
@@ -32,9 +33,10 @@ class Analytics {
   /// Marks the service initialised and raises the initialised event; later calls do nothing.
   void Initialize();
 
-  /// Calls `handler` when the service becomes initialised. A handler subscribed after that is
-  /// never called, so check IsInitialized() first.
-  SubscriptionId SubscribeInitialized(Handler handler);
+  /// Calls `handler` when the service becomes initialised, unless `owner` (the component that
+  /// subscribes, say) has been destroyed by then: a subscription ends quietly with its owner. A
+  /// handler subscribed after that is never called, so check IsInitialized() first.
+  SubscriptionId SubscribeInitialized(const Referenceable& owner, Handler handler);
   /// Ends a subscription. Unknown or already ended ids are ignored; a handler may end its own
   /// or another subscription while the event is being raised, and an ended one is not called.
   void UnsubscribeInitialized(SubscriptionId id);
@@ -63,6 +65,7 @@ class Analytics {
  private:
   struct Subscription {
     SubscriptionId id;
+    HandleId owner;
     std::shared_ptr<Handler> handler;  // shared so a raise can outlive an unsubscribe
   };
 

@@ -1,12 +1,12 @@
 #include "platform/assets/AssetLibrary.h"
 
-#include "platform/assets/DataAsset.h"
-#include "platform/assets/JsonErrors.h"
-#include "platform/assets/JsonFieldReader.h"
-#include "platform/assets/JsonFile.h"
+#include "platform/assets/ProjectSettings.h"
 #include "platform/assets/SceneFileReader.h"
 #include "platform/assets/TypeRegistry.h"
-#include "platform/engine/Engine.h"
+#include "platform/fields/DataAsset.h"
+#include "platform/fields/JsonErrors.h"
+#include "platform/fields/JsonFieldReader.h"
+#include "platform/fields/JsonFile.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {
@@ -30,8 +30,9 @@ class LoadingGuard {
 
 }  // namespace
 
-AssetLibrary::AssetLibrary(std::string folder, Engine& engine)
-    : folder_(std::move(folder)), engine_(engine) {}
+AssetLibrary::AssetLibrary(std::string folder, const TypeRegistry& types,
+                           const ProjectSettings& settings, SceneContext* context)
+    : folder_(std::move(folder)), types_(types), settings_(settings), context_(context) {}
 
 AssetLibrary::~AssetLibrary() = default;
 
@@ -65,8 +66,8 @@ std::unique_ptr<Scene> AssetLibrary::BuildScene(const std::string& name, std::st
   const std::string path = PathOf("scenes", name);
   auto document = ReadJsonFile(path, error);
   if (!document) return nullptr;
-  auto scene = std::make_unique<Scene>(name, &engine_);
-  if (!ReadSceneFile(*document, path, *scene, engine_.types(), engine_.settings(), this, error)) {
+  auto scene = std::make_unique<Scene>(name, context_);
+  if (!ReadSceneFile(*document, path, *scene, types_, settings_, this, error)) {
     return nullptr;
   }
   return scene;
@@ -90,8 +91,10 @@ SceneObject* AssetLibrary::LoadTemplate(const std::string& name, std::string* er
   LoadingGuard guard(loading_, key);
   auto document = ReadJsonFile(path, error);
   if (!document) return nullptr;
-  auto objects = std::make_unique<Scene>(name);
-  if (!ReadSceneFile(*document, path, *objects, engine_.types(), engine_.settings(), this, error)) {
+  // A template never runs; it has the context only so that its components can reach the
+  // engine's types while their fields are checked.
+  auto objects = std::make_unique<Scene>(name, context_);
+  if (!ReadSceneFile(*document, path, *objects, types_, settings_, this, error)) {
     return nullptr;
   }
   if (objects->roots().size() != 1) {
@@ -130,12 +133,17 @@ std::shared_ptr<DataAsset> AssetLibrary::LoadDataAsset(const std::string& name,
       if (key != "type" && key != "fields") errors.Add("$." + key, "only type and fields");
     }
     const std::string type = (*document)["type"].get<std::string>();
-    asset = engine_.types().CreateDataAsset(type);
+    asset = types_.CreateDataAsset(type);
     if (!asset) errors.Add("$.type", "a registered data-asset type, got \"" + type + "\"");
   }
   if (errors.empty() && document->contains("fields")) {
     std::vector<PendingReference> references;
-    FieldReadContext context{errors, engine_.settings(), this, references};
+    FieldReadContext context{
+        errors, [this](std::string_view layer) { return settings_.NameToLayer(layer); },
+        [this](const std::string& asset, std::string* problem) {
+          return LoadDataAsset(asset, problem);
+        },
+        references};
     JsonFieldReader reader((*document)["fields"], "$.fields", context);
     asset->Fields(reader);
     reader.ReportUnused(asset->TypeName());

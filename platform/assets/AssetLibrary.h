@@ -13,15 +13,20 @@
 
 namespace fw {
 
-class Engine;
 class Scene;
+class SceneContext;
+class TypeRegistry;
+struct ProjectSettings;
 class SceneObject;
 class DataAsset;
 
 /// Finds, loads and caches the project's data files.
 class AssetLibrary {
  public:
-  AssetLibrary(std::string folder, Engine& engine);
+  /// Reads `folder` with the classes of `types` and the names of `settings`; scenes and templates
+  /// are built for `context` (none: scenes that only hold objects).
+  AssetLibrary(std::string folder, const TypeRegistry& types, const ProjectSettings& settings,
+               SceneContext* context);
   ~AssetLibrary();
 
   const std::string& folder() const { return folder_; }
@@ -48,7 +53,9 @@ class AssetLibrary {
   std::string PathOf(const char* kind, const std::string& name) const;
 
   std::string folder_;
-  Engine& engine_;
+  const TypeRegistry& types_;
+  const ProjectSettings& settings_;
+  SceneContext* context_;
   std::map<std::string, std::unique_ptr<Scene>> templates_;
   std::map<std::string, std::shared_ptr<DataAsset>> dataAssets_;
   std::set<std::string>

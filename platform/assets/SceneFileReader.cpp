@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/assets/JsonFieldReader.h"
+#include "platform/assets/ProjectSettings.h"
 #include "platform/assets/TypeRegistry.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/fields/JsonFieldReader.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {
@@ -21,6 +21,13 @@ bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
   return false;
 }
 
+DataAssetLookup DataAssetsOf(AssetLibrary* assets) {
+  if (!assets) return {};
+  return [assets](const std::string& name, std::string* error) {
+    return assets->LoadDataAsset(name, error);
+  };
+}
+
 class SceneFileBuilder {
  public:
   SceneFileBuilder(const std::string& file, Scene& scene, const TypeRegistry& types,
@@ -29,7 +36,9 @@ class SceneFileBuilder {
         scene_(scene),
         types_(types),
         settings_(settings),
-        context_{errors_, settings, assets, references_} {}
+        assets_(assets),
+        context_{errors_, [&settings](std::string_view name) { return settings.NameToLayer(name); },
+                 DataAssetsOf(assets), references_} {}
 
   bool Build(const json& document, std::string* error) {
     Read(document);
@@ -110,12 +119,12 @@ class SceneFileBuilder {
         errors_.Add(path + ".template", "the name of a template");
         return;
       }
-      if (!context_.assets) {
+      if (!assets_) {
         errors_.AddRaw(path + ".template", "templates can not be used here");
         return;
       }
       std::string problem;
-      SceneObject* root = context_.assets->LoadTemplate(name.get<std::string>(), &problem);
+      SceneObject* root = assets_->LoadTemplate(name.get<std::string>(), &problem);
       if (!root) {
         errors_.AddRaw(path + ".template", problem);
         return;
@@ -322,8 +331,7 @@ class SceneFileBuilder {
         object = it->second;
       } else {
         std::string problem;
-        object = context_.assets ? context_.assets->LoadTemplate(r.value["template"], &problem)
-                                 : nullptr;
+        object = assets_ ? assets_->LoadTemplate(r.value["template"], &problem) : nullptr;
         if (!object) {
           errors_.AddRaw(r.path + ".template",
                          problem.empty() ? "templates can not be used here" : problem);
@@ -371,6 +379,7 @@ class SceneFileBuilder {
   Scene& scene_;
   const TypeRegistry& types_;
   const ProjectSettings& settings_;
+  AssetLibrary* assets_;
   std::vector<PendingReference> references_;
   FieldReadContext context_;
   std::map<int64_t, SceneObject*> byId_;

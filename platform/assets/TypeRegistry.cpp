@@ -13,7 +13,7 @@ std::shared_ptr<DataAsset> TypeRegistry::CreateDataAsset(std::string_view name) 
 }
 
 std::function<void(Component&)> TypeRegistry::FindMethod(std::string_view typeName,
-                                                        std::string_view method) const {
+                                                         std::string_view method) const {
   auto it = methods_.find(std::string(typeName) + "." + std::string(method));
   return it == methods_.end() ? nullptr : it->second;
 }

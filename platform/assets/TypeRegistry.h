@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -18,11 +18,15 @@ class TypeRegistry {
  public:
   template <class T>
   void RegisterComponent() {
-    components_[std::string(T::kTypeName)] = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    components_[std::string(T::kTypeName)] = [] {
+      return std::unique_ptr<Component>(std::make_unique<T>());
+    };
   }
   template <class T>
   void RegisterDataAsset() {
-    assets_[std::string(T::kTypeName)] = [] { return std::shared_ptr<DataAsset>(std::make_shared<T>()); };
+    assets_[std::string(T::kTypeName)] = [] {
+      return std::shared_ptr<DataAsset>(std::make_shared<T>());
+    };
   }
 
   /// Makes a method without arguments callable by name from data (a button's click, say):

@@ -2,6 +2,9 @@
 // The one place that includes the coroutine header. libc++ 13 (the browser build) only ships
 // <experimental/coroutine>; everything else uses <coroutine>. Engine code names `fw::coro`.
 
+// <version> defines the library macros tested below without pulling in anything else.
+#include <version>
+
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 #include <experimental/coroutine>
 namespace fw::coro {

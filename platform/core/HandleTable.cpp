@@ -47,6 +47,8 @@ void HandleTable::Release(HandleId id) {
   --Live();
 }
 
-size_t HandleTable::LiveCount() { return Live(); }
+size_t HandleTable::LiveCount() {
+  return Live();
+}
 
 }  // namespace fw

@@ -22,20 +22,32 @@ Engine::Engine(EngineOptions options)
     : settings_(std::move(options.settings)),
       clock_(settings_.time),
       routines_(clock_),
+      context_(clock_, routines_),
       types_(std::make_unique<TypeRegistry>()) {
   FW_ASSERT(current == nullptr, "only one engine may exist at a time");
   current = this;
   RegisterPlatformTypes(*types_);
-  assets_ = std::make_unique<AssetLibrary>(options.assetsFolder, *this);
+  assets_ = std::make_unique<AssetLibrary>(options.assetsFolder, *types_, settings_, &context_);
   storage_ = std::make_unique<Storage>(options.dataFolder.empty() ? Storage::DefaultDataFolder()
                                                                   : options.dataFolder);
   analytics_ = std::make_unique<Analytics>();
   analytics_->SetEventFile(storage_->persistentDataPath() + "/analytics.jsonl");
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<PhysicsWorld>(settings_);
-  tweens_ = std::make_unique<TweenSystem>();
+  tweens_ = std::make_unique<TweenSystem>(clock_);
   ui_ = std::make_unique<UiSystem>();
-  scene_ = std::make_unique<Scene>("Untitled", this);
+
+  context_.Provide(settings_);
+  context_.Provide(*types_);
+  context_.Provide(*assets_);
+  context_.Provide(*storage_);
+  context_.Provide(*analytics_);
+  context_.Provide(*input_);
+  context_.Provide(*physics_);
+  context_.Provide(*tweens_);
+  context_.Provide(*ui_);
+
+  scene_ = NewScene("Untitled");
   scene_->GoLive();
 }
 
@@ -52,8 +64,6 @@ Engine& Engine::Current() {
   return *current;
 }
 
-Engine* Engine::CurrentOrNull() { return current; }
-
 bool Engine::RunFrame(double realSeconds) {
   if (!fatalError_.empty()) return false;
   clock_.BeginFrame(realSeconds);
@@ -62,8 +72,12 @@ bool Engine::RunFrame(double realSeconds) {
   ui_->ProcessInput(*input_, *scene_);
 
   while (clock_.BeginFixedStep()) {
+    // What was made since the last step starts before its first physics callback and contact.
+    scene_->RunStart();
     scene_->RunFixedUpdate();
-    physics_->Step(clock_.fixedDeltaTime());
+    physics_->Simulate(clock_.fixedDeltaTime());
+    scene_->RunStart();
+    physics_->DeliverContacts();
     clock_.EndFixedStep();
     routines_.ResumeAfterPhysicsStep();
   }
@@ -87,7 +101,9 @@ bool Engine::RunFrames(int frames, double realSeconds) {
   return true;
 }
 
-void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
   std::string problem;
@@ -99,6 +115,10 @@ bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
   }
   ReplaceScene(std::move(loaded));
   return true;
+}
+
+std::unique_ptr<Scene> Engine::NewScene(std::string name) {
+  return std::make_unique<Scene>(std::move(name), &context_);
 }
 
 void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
+#include "platform/scene/SceneContext.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
 
@@ -39,8 +40,9 @@ struct EngineOptions {
   std::string dataFolder;
 };
 
-/// One running game. At most one engine exists at a time; static helpers reach it through
-/// Engine::Current().
+/// One running game. At most one engine exists at a time. Its scenes reach its services through
+/// their context; only the shortcut layer above (Time, Physics, the scene queries) reaches the
+/// engine itself through Engine::Current().
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -48,9 +50,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// The engine that exists now; asserts there is one.
+  /// The engine that exists now; asserts there is one. For the shortcut layer only.
   static Engine& Current();
-  static Engine* CurrentOrNull();
 
   /// Runs one frame that took `realSeconds` of real time, in this order:
   ///  1 input, 2 physics steps (FixedUpdate, world step, contacts, routines waiting for a step),
@@ -68,11 +69,15 @@ class Engine {
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
   /// Replaces the scene with one built in code (dormant, made live here).
   void ReplaceScene(std::unique_ptr<Scene> scene);
+  /// A new, empty, dormant scene of this engine, to fill in code and hand to ReplaceScene.
+  std::unique_ptr<Scene> NewScene(std::string name);
   const std::string& fatalError() const { return fatalError_; }
 
   Scene& scene() { return *scene_; }
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
+  /// What every scene of this engine reaches its services through.
+  SceneContext& context() { return context_; }
   const ProjectSettings& settings() const { return settings_; }
   ProjectSettings& settings() { return settings_; }
   TypeRegistry& types() { return *types_; }
@@ -91,6 +96,7 @@ class Engine {
   ProjectSettings settings_;
   Clock clock_;
   RoutineScheduler routines_;
+  SceneContext context_;
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Storage> storage_;

@@ -22,8 +22,13 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/math.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/fields/LayerMask.h"
+#include "platform/math/Color.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 
@@ -115,12 +120,11 @@ class FieldVisitor {
 // ---- Traits: how each field type is visited -------------------------------------------------
 
 template <class T>
-concept PlainValueField =
-    std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
-    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-    std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Quaternion> ||
-    std::is_same_v<T, Color> || std::is_same_v<T, Color32> || std::is_same_v<T, Rect> ||
-    std::is_same_v<T, LayerMask>;
+concept PlainValueField = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
+    std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> || std::is_same_v<T, Color32> ||
+    std::is_same_v<T, Rect> || std::is_same_v<T, LayerMask>;
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<PlainValueField<T>>> {
@@ -139,12 +143,11 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Visit(FieldVisitor& v, std::string_view name, E& field) {
     std::span<const EnumEntry> entries;
     if constexpr (NamedEnum<E>) entries = EnumEntries(E{});
-    v.Value(name, EnumRef{&field,
-                          [](const void* f) {
-                            return static_cast<int64_t>(*static_cast<const E*>(f));
-                          },
-                          [](void* f, int64_t value) { *static_cast<E*>(f) = static_cast<E>(value); },
-                          entries});
+    v.Value(name,
+            EnumRef{&field,
+                    [](const void* f) { return static_cast<int64_t>(*static_cast<const E*>(f)); },
+                    [](void* f, int64_t value) { *static_cast<E*>(f) = static_cast<E>(value); },
+                    entries});
   }
 };
 
@@ -193,14 +196,15 @@ struct FieldTraits<std::vector<T>> {
 
 /// Plain records visit their members through `void Fields(FieldVisitor&)`.
 template <class T>
-concept FieldRecord = !std::is_base_of_v<Component, T> && requires(T& t, FieldVisitor& v) {
+concept FieldRecord = !std::is_base_of_v<Component, T> && requires(T & t, FieldVisitor& v) {
   t.Fields(v);
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<FieldRecord<T> && !PlainValueField<T>>> {
   static void Visit(FieldVisitor& v, std::string_view name, T& field) {
-    v.Record(name, RecordRef{&field, [](void* r, FieldVisitor& fv) { static_cast<T*>(r)->Fields(fv); }});
+    v.Record(name,
+             RecordRef{&field, [](void* r, FieldVisitor& fv) { static_cast<T*>(r)->Fields(fv); }});
   }
 };
 

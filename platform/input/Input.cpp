@@ -3,13 +3,8 @@
 #include <string>
 
 #include "platform/core/Assert.h"
-#include "platform/engine/Engine.h"
 
 namespace fw {
-
-Input& Input::Current() {
-  return Engine::Current().input();
-}
 
 void Input::BeginFrame() {
   for (Switch& b : buttons_) b.down = b.up = false;

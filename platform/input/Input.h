@@ -40,9 +40,6 @@ class Input {
   /// "Mouse ScrollWheel" per wheel notch.
   static constexpr float kScrollAxisPerNotch = 0.1f;
 
-  /// The current engine's input.
-  static Input& Current();
-
   /// Where events come from; not owned, must outlive its use. Null (the start) means none.
   void SetSource(InputSource* source) { source_ = source; }
   /// The source set last, or nullptr.

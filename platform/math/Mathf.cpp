@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Rounding.h"
 #include "platform/math/SmoothDamp.h"
-#include "platform/text/Rounding.h"
 
 namespace fw::mathf {
 
@@ -39,11 +39,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 // The text formats round the same way; one implementation serves both.
 float RoundHalfAwayFromZero(double v) {
-  return static_cast<float>(text::RoundHalfAwayFromZero(v));
+  return static_cast<float>(rounding::RoundHalfAwayFromZero(v));
 }
 
 float RoundHalfToEven(double v) {
-  return static_cast<float>(text::RoundHalfToEven(v));
+  return static_cast<float>(rounding::RoundHalfToEven(v));
 }
 
 int RoundToInt(float v) {

@@ -1,6 +1,5 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bullet/WorldImpl.h"
@@ -26,17 +25,17 @@ PhysicsBody* Collider::attachedBody() const {
 }
 
 void Collider::OnEnable() {
-  slot_ = scene().engine().physics().impl().AddCollider(*this);
+  slot_ = scene().Service<PhysicsWorld>().impl().AddCollider(*this);
 }
 
 void Collider::OnDisable() {
   // Clear first: leaving may run trigger-exit callbacks, which may disable more colliders.
   detail::ColliderSlot* slot = std::exchange(slot_, nullptr);
-  if (slot) scene().engine().physics().impl().RemoveCollider(slot);
+  if (slot) scene().Service<PhysicsWorld>().impl().RemoveCollider(slot);
 }
 
 void Collider::ShapeChanged() {
-  if (slot_) scene().engine().physics().impl().ColliderChanged(slot_);
+  if (slot_) scene().Service<PhysicsWorld>().impl().ColliderChanged(slot_);
 }
 
 }  // namespace fw

@@ -1,6 +1,5 @@
 #include "platform/physics/Joint.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bullet/WorldImpl.h"
@@ -21,12 +20,12 @@ void Joint::Awake() {
 }
 
 void Joint::OnEnable() {
-  slot_ = scene().engine().physics().impl().AddJoint(*this);
+  slot_ = scene().Service<PhysicsWorld>().impl().AddJoint(*this);
 }
 
 void Joint::OnDisable() {
   if (detail::JointSlot* slot = std::exchange(slot_, nullptr)) {
-    scene().engine().physics().impl().RemoveJoint(slot);
+    scene().Service<PhysicsWorld>().impl().RemoveJoint(slot);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/physics/PhysicsBody.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/WorldImpl.h"
@@ -10,13 +9,22 @@ namespace fw {
 namespace {
 
 detail::WorldImpl& WorldOf(const PhysicsBody& body) {
-  return body.scene().engine().physics().impl();
+  return body.scene().Service<PhysicsWorld>().impl();
 }
 
 // Brings the world up to date first, so a body added, switched or moved a moment ago answers
 // as it will simulate. Null while the body is not simulated.
 btRigidBody* Ready(const PhysicsBody& body, detail::BodySlot* slot) {
   return slot ? WorldOf(body).Ready(slot) : nullptr;
+}
+
+// An impulse off the centre queues as a push through the centre and a turn, as Bullet's
+// applyImpulse splits it.
+void QueueImpulseAt(detail::BodySlot& slot, const btRigidBody& rigid, const btVector3& impulse,
+                    const btVector3& arm) {
+  slot.queuedImpulse += impulse;
+  slot.queuedTorqueImpulse += arm.cross(impulse * rigid.getLinearFactor());
+  slot.hasQueuedPush = true;
 }
 
 }  // namespace
@@ -92,10 +100,12 @@ void PhysicsBody::AddForce(const Vector3& force, ForceMode mode) {
       rigid->applyCentralForce(f * m);
       break;
     case ForceMode::kImpulse:
-      rigid->applyCentralImpulse(f);
+      slot_->queuedImpulse += f;
+      slot_->hasQueuedPush = true;
       break;
     case ForceMode::kVelocityChange:
-      rigid->applyCentralImpulse(f * m);
+      slot_->queuedVelocityChange += f;
+      slot_->hasQueuedPush = true;
       break;
   }
   rigid->activate(true);
@@ -116,10 +126,10 @@ void PhysicsBody::AddForceAtPosition(const Vector3& force, const Vector3& positi
       rigid->applyForce(f * m, arm);
       break;
     case ForceMode::kImpulse:
-      rigid->applyImpulse(f, arm);
+      QueueImpulseAt(*slot_, *rigid, f, arm);
       break;
     case ForceMode::kVelocityChange:
-      rigid->applyImpulse(f * m, arm);
+      QueueImpulseAt(*slot_, *rigid, f * m, arm);
       break;
   }
   rigid->activate(true);
@@ -140,10 +150,12 @@ void PhysicsBody::AddTorque(const Vector3& torque, ForceMode mode) {
       rigid->applyTorque(inertia * t);
       break;
     case ForceMode::kImpulse:
-      rigid->applyTorqueImpulse(t);
+      slot_->queuedTorqueImpulse += t;
+      slot_->hasQueuedPush = true;
       break;
     case ForceMode::kVelocityChange:
-      rigid->setAngularVelocity(rigid->getAngularVelocity() + t * rigid->getAngularFactor());
+      slot_->queuedSpinChange += t;
+      slot_->hasQueuedPush = true;
       break;
   }
   rigid->activate(true);

@@ -58,7 +58,9 @@ class PhysicsBody final : public Component {
   void SetConstraints(Constraints value);
   void SetMass(float value);
 
-  /// Pushes through the body's origin (see ForceMode for what each mode does).
+  /// Pushes through the body's origin (see ForceMode for what each mode does). Impulses and
+  /// velocity changes act at the next physics step, on top of a velocity set before it (also
+  /// one set later in the same physics callback); forces act over that step.
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::kForce);
   /// Pushes at a world point, which also turns the body.
   void AddForceAtPosition(const Vector3& force, const Vector3& position,

@@ -1,5 +1,11 @@
 #include "platform/assets/TypeRegistry.h"
-#include "platform/physics.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace fw {
 

@@ -56,7 +56,16 @@ PhysicsWorld::PhysicsWorld(const ProjectSettings& settings)
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(float fixedDeltaTime) {
-  impl_->Step(fixedDeltaTime);
+  Simulate(fixedDeltaTime);
+  DeliverContacts();
+}
+
+void PhysicsWorld::Simulate(float fixedDeltaTime) {
+  impl_->Simulate(fixedDeltaTime);
+}
+
+void PhysicsWorld::DeliverContacts() {
+  impl_->DeliverContacts();
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,

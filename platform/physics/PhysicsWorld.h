@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/fields/LayerMask.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/DebugShape.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/LayerMask.h"
 
 namespace fw {
 
@@ -42,6 +42,10 @@ class PhysicsWorld {
 
   /// Advances the world by one fixed step and delivers its contact callbacks.
   void Step(float fixedDeltaTime);
+  /// The two halves of Step, for a frame loop that runs code between them: one world step
+  /// (impulses queued since the last step act in it), then the step's contact callbacks.
+  void Simulate(float fixedDeltaTime);
+  void DeliverContacts();
 
   /// The nearest collider on the ray from `origin` along `direction` (any length) within
   /// `maxDistance`, on the layers of `mask`. Fills `hit` (when given) and returns true.

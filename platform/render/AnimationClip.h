@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/render/AnimationTrack.h"
 
 namespace fw {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/fields/FieldVisitor.h"
-#include "platform/math.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/time/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 namespace fw {
 
@@ -63,7 +64,7 @@ void Animator::Update() {
   if (state_ < 0) return;
   TakeTransition();
   const AnimatorState& state = controller_->states[static_cast<size_t>(state_)];
-  stateTime_ += Time::deltaTime() * speed * state.speed;
+  stateTime_ += scene().clock().deltaTime() * speed * state.speed;
   Pose();
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/scene/Component.h"
 

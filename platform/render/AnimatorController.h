@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/render/AnimatorState.h"
 #include "platform/render/AnimatorTransition.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/render/AnimationClip.h"
 
 namespace fw {

@@ -3,7 +3,8 @@
 
 #include <iosfwd>
 
-#include "platform/math.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

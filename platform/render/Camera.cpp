@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Scene.h"
 
@@ -23,11 +22,6 @@ std::string Camera::ValidateFields() const {
   if (!(nearClipPlane > 0)) return "nearClipPlane: expected more than 0";
   if (!(farClipPlane > nearClipPlane)) return "farClipPlane: expected more than nearClipPlane";
   return {};
-}
-
-Camera* Camera::main() {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? MainIn(engine->scene()) : nullptr;
 }
 
 Camera* Camera::MainIn(const Scene& scene) {

@@ -6,7 +6,10 @@
 // Screen::height()), viewport points run 0..1 across the same area, and for both the z value
 // is the distance from the camera along its forward axis (negative behind it).
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 
@@ -28,10 +31,8 @@ class Camera : public Component {
   void Fields(FieldVisitor& v) override;
   std::string ValidateFields() const override;
 
-  /// The first active, enabled camera tagged "MainCamera" in the running engine's scene, in
-  /// creation order; nullptr when there is none (or no engine).
-  static Camera* main();
-  /// The same search in any scene.
+  /// The first active, enabled camera tagged "MainCamera" in `scene`, in creation order;
+  /// nullptr when there is none.
   static Camera* MainIn(const Scene& scene);
 
   /// Width over height of the screen (1 for an empty screen).

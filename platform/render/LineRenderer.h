@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
 
 namespace fw {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/DataAsset.h"
-#include "platform/math.h"
+#include "platform/fields/DataAsset.h"
+#include "platform/math/Color.h"
 
 namespace fw {
 

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/PrimitiveShape.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // One live particle of a particle system.
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

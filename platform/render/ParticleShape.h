@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/fields/FieldVisitor.h"
-#include "platform/math.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/ProjectSettings.h"
 #include "platform/core/Assert.h"
-#include "platform/engine/Engine.h"
-#include "platform/time/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 namespace fw {
 
 namespace {
 constexpr EnumEntry kSpaces[] = {{"Local", 0}, {"World", 1}};
 
-Vector3 ProjectGravity() {
-  const Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->settings().gravity : ProjectSettings::Defaults().gravity;
+// The project's gravity, or the default one for a system outside a running scene.
+Vector3 GravityOf(const Scene& scene) {
+  const ProjectSettings* settings = scene.FindService<ProjectSettings>();
+  return settings ? settings->gravity : ProjectSettings::Defaults().gravity;
 }
 }  // namespace
 
@@ -110,7 +112,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-  Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  Simulate(useUnscaledTime ? scene().clock().unscaledDeltaTime() : scene().clock().deltaTime());
 }
 
 std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
@@ -130,7 +132,7 @@ void ParticleSystem::AdvanceParticles(float seconds) {
   if (particles_.empty()) return;
   Vector3 gravity;
   if (gravityModifier != 0) {
-    gravity = ProjectGravity() * gravityModifier;
+    gravity = GravityOf(scene()) * gravityModifier;
     if (simulationSpace == ParticleSimulationSpace::kLocal) {
       gravity = node().worldToLocalMatrix().MultiplyVector(gravity);
     }

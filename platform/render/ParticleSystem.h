@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
 #include "platform/render/MinMaxColor.h"
 #include "platform/render/MinMaxFloat.h"
 #include "platform/render/Particle.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/assets/DataAsset.h"
 #include "platform/core/Handle.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {

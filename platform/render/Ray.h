@@ -1,7 +1,7 @@
 #pragma once
 // A half-line from a point, for picking through the camera.
 
-#include "platform/math.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

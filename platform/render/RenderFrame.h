@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 

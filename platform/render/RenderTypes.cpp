@@ -1,5 +1,16 @@
 #include "platform/assets/TypeRegistry.h"
-#include "platform/render.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ProjectilePreset.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/WaypointFollower.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/assets/DataAsset.h"
+#include "platform/fields/DataAsset.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 

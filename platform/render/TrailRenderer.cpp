@@ -1,6 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
-#include "platform/time/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 namespace fw {
 
@@ -24,7 +25,7 @@ std::vector<Vector3> TrailRenderer::Positions() const {
 }
 
 void TrailRenderer::LateUpdate() {
-  const float now = Time::time();
+  const float now = scene().clock().time();
   while (!points_.empty() && now - points_.front().time >= time) points_.pop_front();
   if (!emitting || time <= 0) return;
   const Vector3 here = node().position();

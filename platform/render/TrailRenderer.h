@@ -7,7 +7,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
 
 namespace fw {

@@ -1,6 +1,7 @@
 #include "platform/render/WaypointFollower.h"
 
-#include "platform/time/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 namespace fw {
 
@@ -27,7 +28,7 @@ void WaypointFollower::Restart() {
 void WaypointFollower::Update() {
   if (waypoints.empty() || finished_) return;
   if (target_ >= waypoints.size()) target_ = 0;  // the list shrank
-  const float seconds = Time::deltaTime();
+  const float seconds = scene().clock().deltaTime();
   float budget = speed * seconds;
   const Vector3 start = node().position();
   Vector3 here = start;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace fw {

@@ -40,12 +40,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle& routine) {
-  if (object_ && object_->scene().hasEngine()) scene().routines().Stop(routine);
+  if (object_ && object_->scene().hasContext()) scene().routines().Stop(routine);
   routine = {};
 }
 
 void Component::StopAllRoutines() {
-  if (object_ && object_->scene().hasEngine()) scene().routines().StopAllOf(*this);
+  if (object_ && object_->scene().hasContext()) scene().routines().StopAllOfComponent(handleId());
 }
 
 namespace {

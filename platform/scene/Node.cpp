@@ -32,10 +32,12 @@ void Node::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion
 }
 
 Vector3 Node::lossyScale() const {
-  Vector3 scale = localScale_;
-  for (const Node* p = parent_; p != nullptr; p = p->parent_)
-    scale = Vector3::Scale(scale, p->localScale_);
-  return scale;
+  // The world matrix seen along this node's own axes: its diagonal is the scale on each of them.
+  const Matrix4x4& world = localToWorldMatrix();
+  const Quaternion unturn = rotation().Inverse();
+  return {(unturn * world.MultiplyVector(Vector3::Right())).x,
+          (unturn * world.MultiplyVector(Vector3::Up())).y,
+          (unturn * world.MultiplyVector(Vector3::Forward())).z};
 }
 
 void Node::SetLocalPosition(const Vector3& position) {
@@ -83,19 +85,19 @@ void Node::Translate(const Vector3& offset, Space space) {
 }
 
 void Node::Rotate(const Vector3& eulerDegrees, Space space) {
-  const Quaternion turn = Quaternion::Euler(eulerDegrees);
-  if (space == Space::kSelf) {
-    SetLocalRotation(localRotation_ * turn);
-  } else {
-    SetRotation(turn * rotation());
-  }
+  Turn(Quaternion::Euler(eulerDegrees), space);
 }
 
 void Node::Rotate(const Vector3& axis, float degrees, Space space) {
+  Turn(Quaternion::AngleAxis(degrees, axis), space);
+}
+
+void Node::Turn(const Quaternion& turn, Space space) {
+  // Normalised, so that many small turns do not wear the rotation down into a scale.
   if (space == Space::kSelf) {
-    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+    SetLocalRotation((localRotation_ * turn).Normalized());
   } else {
-    SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+    SetRotation((turn * rotation()).Normalized());
   }
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/core/HandleTable.h"
-#include "platform/math.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 
@@ -35,7 +37,8 @@ class Node final : public Referenceable {
   /// World Euler angles, each in 0..360.
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  /// The world scale when every ancestor is unrotated; approximate under skewing parents.
+  /// The world scale along this node's own axes; exact unless a parent's uneven scale skews
+  /// the node (then an approximation).
   Vector3 lossyScale() const;
 
   // Local placement, relative to the parent.
@@ -94,6 +97,7 @@ class Node final : public Referenceable {
  private:
   friend class SceneObject;
   friend class Scene;
+  void Turn(const Quaternion& turn, Space space);
   void MarkWorldStale();
   void UpdateWorld() const;
   void DetachFromParent();

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
-#include "platform/engine/Engine.h"
+#include "platform/time/Clock.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace fw {
 
-Scene::Scene(std::string name, Engine* engine) : name_(std::move(name)), engine_(engine) {}
+Scene::Scene(std::string name, SceneContext* context) : name_(std::move(name)), context_(context) {}
 
 Scene::~Scene() {
   if (live_) Unload();
@@ -15,13 +16,9 @@ Scene::~Scene() {
   objects_.clear();
 }
 
-Engine& Scene::engine() const {
-  FW_ASSERT(engine_ != nullptr, "this scene does not run in an engine");
-  return *engine_;
-}
-
-RoutineScheduler& Scene::routines() const {
-  return engine().routines();
+SceneContext& Scene::context() const {
+  FW_ASSERT(context_ != nullptr, "this scene does not run in an engine");
+  return *context_;
 }
 
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
@@ -43,23 +40,24 @@ SceneObject& Scene::CreateObject(std::string name, Node* parent) {
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
   FW_ASSERT(&object.scene() == this, "destroy an object through its own scene");
   if (object.destroyed_) return;
-  if (!engine_) {
+  if (!context_) {
     DestroyObjectNow(object);
     Sweep();
     return;
   }
-  pending_.push_back({object.handleId(), true, engine_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back({object.handleId(), true, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
   FW_ASSERT(&component.scene() == this, "destroy a component through its own scene");
   if (component.destroyed_) return;
-  if (!engine_) {
+  if (!context_) {
     DestroyComponentNow(component);
     Sweep();
     return;
   }
-  pending_.push_back({component.handleId(), false, engine_->clock().timeAsDouble() + delaySeconds});
+  pending_.push_back(
+      {component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
@@ -116,7 +114,7 @@ size_t Scene::objectCount() const {
 }
 
 void Scene::GoLive() {
-  FW_ASSERT(engine_ != nullptr, "only a scene of an engine can run");
+  FW_ASSERT(context_ != nullptr, "only a scene of an engine can run");
   if (live_) return;
   live_ = true;
   // Every object reads as active before the first hook runs, as it would in a running scene:
@@ -134,6 +132,7 @@ void Scene::Unload() {
   for (SceneObject* root : roots()) DestroyObjectNow(*root);
   --iterating_;
   pending_.clear();
+  awaitingStart_.clear();
   live_ = false;
   Sweep();
 }
@@ -156,11 +155,17 @@ void Scene::ForEachRunnable(Hook hook) {
 }
 
 void Scene::RunStart() {
-  ForEachRunnable([](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    c.Start();
-  });
+  if (awaitingStart_.empty()) return;
+  ++iterating_;
+  // By index: a Start may enable more components, which start in this pass too.
+  for (size_t i = 0; i < awaitingStart_.size(); ++i) {
+    Component* c = awaitingStart_[i].Get();
+    if (!c || c->started_ || !c->enableFired_ || c->destroyed_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  awaitingStart_.clear();
+  --iterating_;
 }
 
 void Scene::RunFixedUpdate() {
@@ -207,8 +212,12 @@ void Scene::RunDestroyQueue(double gameTime) {
   Sweep();
 }
 
+void Scene::ComponentEnabled(Component& component) {
+  if (!component.started_) awaitingStart_.emplace_back(component);
+}
+
 void Scene::ObjectDeactivated(SceneObject& object) {
-  if (engine_) engine_->routines().StopAllOf(object);
+  if (context_) context_->routines().StopAllOfObject(object.handleId());
 }
 
 void Scene::MarkDestroyed(SceneObject& object) {
@@ -238,7 +247,7 @@ void Scene::DestroyObjectNow(SceneObject& object) {
   }
   object.node_.DetachFromParent();
   for (SceneObject* o : subtree) {
-    if (engine_) engine_->routines().StopAllOf(*o);
+    if (context_) context_->routines().StopAllOfObject(o->handleId());
     for (auto& component : o->components_) {
       if (component) component->ReleaseHandle();
     }
@@ -255,7 +264,7 @@ void Scene::DestroyComponentNow(Component& component) {
   if (owner.activeInHierarchy_) owner.FireDisable(component);
   component.destroyed_ = true;
   if (component.awoken_) component.OnDestroy();
-  if (engine_) engine_->routines().StopAllOf(component);
+  if (context_) context_->routines().StopAllOfComponent(component.handleId());
   component.ReleaseHandle();
   needsSweep_ = true;
 }

@@ -8,27 +8,37 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/SceneContext.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {
 
-class Engine;
-class RoutineScheduler;
-
 /// A set of scene objects.
 class Scene {
  public:
-  /// A dormant scene; `engine` is where it will run once made live (none for templates).
-  explicit Scene(std::string name, Engine* engine = nullptr);
+  /// A dormant scene; `context` is where it will run once made live (none for templates).
+  explicit Scene(std::string name, SceneContext* context = nullptr);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   bool live() const { return live_; }
-  bool hasEngine() const { return engine_ != nullptr; }
-  Engine& engine() const;
-  RoutineScheduler& routines() const;
+  /// Whether the scene can run: it has an engine's context (templates have none).
+  bool hasContext() const { return context_ != nullptr; }
+  SceneContext& context() const;
+  Clock& clock() const { return context().clock(); }
+  RoutineScheduler& routines() const { return context().routines(); }
+  /// The engine's service of type T (its physics world, tween system, ...); asserts there is one.
+  template <class T>
+  T& Service() const {
+    return context().Get<T>();
+  }
+  /// The same, or nullptr when the scene has no context or the service is not provided.
+  template <class T>
+  T* FindService() const {
+    return context_ ? context_->Find<T>() : nullptr;
+  }
 
   /// A new object at the origin, under `parent` when given; active at once in a live scene.
   SceneObject& CreateObject(std::string name = "Object", Node* parent = nullptr);
@@ -88,7 +98,10 @@ class Scene {
   void GoLive();
   /// Destroys every object (hooks run); the scene is dormant and empty afterwards.
   void Unload();
-  /// Runs Start for components that are enabled and have not started.
+  /// Runs Start for components that were enabled since the last call and have not started, in
+  /// the order they were enabled (those enabled by a Start included). The engine calls it before
+  /// each physics step, between the world step and its contact callbacks, and before Update, so
+  /// a component starts before its first physics callback, contact or frame step.
   void RunStart();
   void RunFixedUpdate();
   void RunUpdate();
@@ -97,6 +110,8 @@ class Scene {
   void RunDestroyQueue(double gameTime);
   /// Notification from an object whose subtree just stopped being active.
   void ObjectDeactivated(SceneObject& object);
+  /// Notification that `component` got OnEnable; it waits for Start if it has not started.
+  void ComponentEnabled(Component& component);
 
  private:
   struct PendingDestroy {
@@ -115,11 +130,12 @@ class Scene {
   SceneObject& Adopt(std::unique_ptr<SceneObject> object);
 
   std::string name_;
-  Engine* engine_;
+  SceneContext* context_;
   bool live_ = false;
   int iterating_ = 0;  // frame phases walking objects_; freeing waits for the sweep
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<PendingDestroy> pending_;
+  std::vector<Handle<Component>> awaitingStart_;
   bool needsSweep_ = false;
 };
 

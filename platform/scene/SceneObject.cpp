@@ -111,6 +111,7 @@ void SceneObject::Deactivate() {
 void SceneObject::FireEnable(Component& component) {
   if (component.enableFired_) return;
   component.enableFired_ = true;
+  scene_->ComponentEnabled(component);
   component.OnEnable();
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fields/LayerMask.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerMask.h"
 #include "platform/scene/Node.h"
 
 namespace fw {

@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/JsonErrors.h"
-#include "platform/assets/JsonFieldReader.h"
-#include "platform/assets/JsonFile.h"
 #include "platform/core/Assert.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/fields/JsonErrors.h"
+#include "platform/fields/JsonFieldReader.h"
+#include "platform/fields/JsonFile.h"
 #include "platform/log/Log.h"
 #include "platform/text/FloatText.h"
 
@@ -132,9 +131,8 @@ bool ReadRecordJson(std::string_view text, const std::string& file,
   if (!document->is_object()) {
     errors.Add("$", "an object, got " + std::string(document->type_name()));
   } else {
-    static const ProjectSettings kSettings = ProjectSettings::Defaults();
     std::vector<PendingReference> references;
-    FieldReadContext context{errors, kSettings, nullptr, references};
+    FieldReadContext context{errors, {}, {}, references};
     JsonFieldReader reader(*document, "$", context);
     visitFields(reader);
   }

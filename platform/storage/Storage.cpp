@@ -1,6 +1,8 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Folders.h"
@@ -59,11 +62,36 @@ int Fsync(int fd) {
   return 0;
 }
 
+std::string TemporaryPrefix(const std::string& path) {
+  return "." + NameOf(path) + ".tmp-";
+}
+
 // A name beside the target that no other writer in this or another process picks.
 std::string TemporaryPath(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return FolderOf(path) + "/." + NameOf(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
+  return FolderOf(path) + "/" + TemporaryPrefix(path) + std::to_string(::getpid()) + "-" +
          std::to_string(counter++);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id in a temporary's name ("<pid>-<n>" after the prefix), or 0.
+pid_t WriterOf(std::string_view rest) {
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash > 9 || !AllDigits(rest.substr(0, dash)) ||
+      !AllDigits(rest.substr(dash + 1))) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// Writes run to completion inside one call on one thread, so a temporary that names this
+// process comes from an earlier one that had the same id.
+bool StillWriting(pid_t writer) {
+  if (writer == ::getpid()) return false;
+  return ::kill(writer, 0) == 0 || errno == EPERM;
 }
 
 // Writes `text` to a new file at `temporary` and flushes it to disk. Returns 0, or an errno
@@ -104,6 +132,34 @@ Storage::Storage(std::string dataFolder)
 bool Storage::Exists(const std::string& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Storage::IsFolder(const std::string& path) const {
+  return fw::IsFolder(path);
+}
+
+std::string Storage::DataFolderProblem() const {
+  const std::string folder = dataFolder_.empty() ? "/" : dataFolder_;
+  const std::string problem = "the data folder '" + folder + "' is not usable: ";
+  // The nearest part of the path that exists decides: a folder to write in, or something else
+  // in the way.
+  std::string existing = folder;
+  struct stat info {};
+  while (::stat(existing.c_str(), &info) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      return problem + std::generic_category().message(errno);
+    }
+    existing = FolderOf(existing);
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    const char* what = S_ISREG(info.st_mode) ? "a file" : "not a folder";
+    return problem + (existing == folder ? "it is " : "'" + existing + "' is ") + what;
+  }
+  if (::access(existing.c_str(), W_OK | X_OK) != 0) {
+    return problem + "cannot write in '" + existing +
+           "': " + std::generic_category().message(errno);
+  }
+  return {};
 }
 
 std::optional<std::string> Storage::ReadAllText(const std::string& path, std::string* error) const {
@@ -174,6 +230,26 @@ bool Storage::Move(const std::string& from, const std::string& to, std::string* 
 bool Storage::Copy(const std::string& from, const std::string& to, std::string* error) {
   const std::optional<std::string> text = ReadAllText(from, error);
   return text && WriteAllText(to, *text, error);
+}
+
+int Storage::RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = TemporaryPrefix(path);
+  DIR* directory = ::opendir(folder.c_str());
+  if (!directory) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const pid_t writer = WriterOf(name.substr(prefix.size()));
+    if (writer > 0 && !StillWriting(writer)) stale.emplace_back(name);
+  }
+  ::closedir(directory);
+  int removed = 0;
+  for (const std::string& name : stale) {
+    if (::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace fw

@@ -25,6 +25,13 @@ class Storage {
 
   /// Whether a regular file is at `path`.
   bool Exists(const std::string& path) const;
+  /// Whether a folder is at `path`.
+  bool IsFolder(const std::string& path) const;
+
+  /// Why files cannot be kept in the data folder (it, or a folder on the way to it, is not a
+  /// folder, or the nearest existing one cannot be written), or "" when they can. Creates
+  /// nothing.
+  std::string DataFolderProblem() const;
 
   /// The whole content of the file at `path`, or nullopt with the path and the reason in
   /// `error` when it cannot be read.
@@ -45,6 +52,11 @@ class Storage {
 
   /// Copies the file at `from` to `to`, replacing `to` atomically as WriteAllText does.
   bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+  /// Removes the temporary files that writes of `path` left beside it when their process died
+  /// mid-write (a process that still runs may be writing, so its files stay). Returns how many
+  /// it removed.
+  int RemoveStaleTemporaries(const std::string& path);
 
  private:
   std::string dataFolder_;

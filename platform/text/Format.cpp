@@ -1,6 +1,6 @@
 #include "platform/text/Format.h"
 
-#include <cassert>
+#include "platform/core/Assert.h"
 
 namespace fw::text {
 
@@ -31,9 +31,9 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     const char c = pattern[i];
     const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
     if (c == '}') {
-      assert(doubled && "Format: a lone '}' in the pattern; write '}}' for a brace");
+      FW_ASSERT(doubled, "Format: a lone '}' in the pattern; write '}}' for a brace");
       out += c;
-      i += doubled ? 2 : 1;
+      i += 2;
       continue;
     }
     if (c != '{') {
@@ -48,12 +48,8 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     }
     size_t end = i;
     const long long index = ReadPlaceholder(pattern, i, end);
-    if (index < 0 || static_cast<size_t>(index) >= args.size()) {
-      assert(false && "Format: malformed placeholder, or no argument for its number");
-      out += c;  // the rest of the bad placeholder follows as ordinary text
-      ++i;
-      continue;
-    }
+    FW_ASSERT(index >= 0 && static_cast<size_t>(index) < args.size(),
+              "Format: malformed placeholder, or no argument for its number");
     args[static_cast<size_t>(index)].AppendTo(out);
     i = end;
   }

@@ -1,10 +1,10 @@
 #include "platform/text/NumberFormat.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/text/Rounding.h"
+#include "platform/core/Assert.h"
+#include "platform/math/Rounding.h"
 
 namespace fw::text {
 
@@ -24,13 +24,13 @@ std::string WholeText(double whole, size_t minDigits) {
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view zeros) {
-  assert(zeros.find_first_not_of('0') == std::string_view::npos &&
-         "FormatNumber: only formats made of '0' characters are supported");
-  return WholeText(RoundHalfAwayFromZero(value), zeros.size());
+  FW_ASSERT(zeros.find_first_not_of('0') == std::string_view::npos,
+            "FormatNumber: only formats made of '0' characters are supported");
+  return WholeText(rounding::RoundHalfAwayFromZero(value), zeros.size());
 }
 
 std::string FormatWhole(double value) {
-  return WholeText(RoundHalfToEven(value), 1);
+  return WholeText(rounding::RoundHalfToEven(value), 1);
 }
 
 }  // namespace fw::text

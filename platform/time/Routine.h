@@ -42,8 +42,8 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    RoutineRecord* record = nullptr;            // the root routine's bookkeeping
-    coro::coroutine_handle<> continuation;      // the parent awaiting this one, if nested
+    RoutineRecord* record = nullptr;        // the root routine's bookkeeping
+    coro::coroutine_handle<> continuation;  // the parent awaiting this one, if nested
     Routine get_return_object() { return Routine(CoroutineHandle::from_promise(*this)); }
     coro::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
@@ -99,14 +99,24 @@ struct Wait {
 };
 
 /// Resumes after the per-frame callbacks of the next frame.
-inline Wait NextFrame() { return {WaitKind::kNextFrame}; }
+inline Wait NextFrame() {
+  return {WaitKind::kNextFrame};
+}
 /// Resumes after the next physics step (its callbacks, world step and contact events).
-inline Wait NextPhysicsStep() { return {WaitKind::kPhysicsStep}; }
+inline Wait NextPhysicsStep() {
+  return {WaitKind::kPhysicsStep};
+}
 /// Resumes at the end of this frame, after rendering.
-inline Wait EndOfFrame() { return {WaitKind::kEndOfFrame}; }
+inline Wait EndOfFrame() {
+  return {WaitKind::kEndOfFrame};
+}
 /// Resumes on the first frame at which `seconds` of game time (scaled) have passed.
-inline Wait Seconds(float seconds) { return {WaitKind::kGameSeconds, seconds}; }
+inline Wait Seconds(float seconds) {
+  return {WaitKind::kGameSeconds, seconds};
+}
 /// Resumes on the first frame at which `seconds` of real time have passed.
-inline Wait RealSeconds(float seconds) { return {WaitKind::kRealSeconds, seconds}; }
+inline Wait RealSeconds(float seconds) {
+  return {WaitKind::kRealSeconds, seconds};
+}
 
 }  // namespace fw

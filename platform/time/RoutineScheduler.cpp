@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
 namespace fw {
@@ -62,13 +61,12 @@ void RoutineScheduler::StopWhere(bool (*matches)(const RoutineRecord&, HandleId)
   for (uint64_t key : ids) Stop({key});
 }
 
-void RoutineScheduler::StopAllOf(const SceneObject& owner) {
-  StopWhere([](const RoutineRecord& r, HandleId id) { return r.owner == id; }, owner.handleId());
+void RoutineScheduler::StopAllOfObject(HandleId owner) {
+  StopWhere([](const RoutineRecord& r, HandleId id) { return r.owner == id; }, owner);
 }
 
-void RoutineScheduler::StopAllOf(const Component& component) {
-  StopWhere([](const RoutineRecord& r, HandleId id) { return r.component == id; },
-            component.handleId());
+void RoutineScheduler::StopAllOfComponent(HandleId component) {
+  StopWhere([](const RoutineRecord& r, HandleId id) { return r.component == id; }, component);
 }
 
 void RoutineScheduler::StopAll() {

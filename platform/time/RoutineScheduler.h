@@ -14,8 +14,6 @@ namespace fw {
 
 class Clock;
 class RoutineScheduler;
-class SceneObject;
-class Component;
 
 /// Bookkeeping of one started routine (and of the nested routines it awaits).
 struct RoutineRecord {
@@ -45,8 +43,10 @@ class RoutineScheduler {
   RoutineHandle Start(Routine routine, HandleId owner, HandleId component);
   /// Stops a routine; a routine that stops itself ends at its next wait.
   void Stop(RoutineHandle routine);
-  void StopAllOf(const SceneObject& owner);
-  void StopAllOf(const Component& component);
+  /// Stops every routine running on the scene object `owner`.
+  void StopAllOfObject(HandleId owner);
+  /// Stops every routine that the component `component` started.
+  void StopAllOfComponent(HandleId component);
   void StopAll();
   bool IsRunning(RoutineHandle routine) const;
   size_t count() const { return records_.size(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace fw {
@@ -25,9 +24,13 @@ SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
 }
 
 SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
-  if (!Record()) return *this;
-  // A callback is a record of no length and no value whose completion is the callback.
-  TweenRecord& step = Engine::Current().tweens().Create(TweenProperty::kCallback, HandleId{}, 0.0f);
+  TweenRecord* sequence = Record();
+  if (!sequence) return *this;
+  // A callback is a record of no length and no value whose completion is the callback; it
+  // belongs to the sequence's owner.
+  const HandleId owner = sequence->owner;
+  TweenRecord& step = system_->Create(TweenProperty::kCallback, HandleId{}, 0.0f);
+  step.owner = owner;
   step.onComplete = std::move(callback);
   return Add(SequencePlacement::kAppend, 0.0f, step.id);
 }
@@ -55,19 +58,16 @@ bool SequenceHandle::IsActive() const {
 }
 
 void SequenceHandle::Kill(bool complete) {
-  if (Engine* engine = Engine::CurrentOrNull()) engine->tweens().Kill(id_, complete);
+  if (system_) system_->Kill(id_, complete);
 }
 
 SequenceHandle& SequenceHandle::Add(SequencePlacement placement, float seconds, TweenId tween) {
-  if (Engine* engine = Engine::CurrentOrNull()) {
-    engine->tweens().AddToSequence(id_, {placement, seconds, tween});
-  }
+  if (system_) system_->AddToSequence(id_, {placement, seconds, tween});
   return *this;
 }
 
 TweenRecord* SequenceHandle::Record() const {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->tweens().Find(id_) : nullptr;
+  return system_ ? system_->Find(id_) : nullptr;
 }
 
 }  // namespace fw

@@ -1,8 +1,10 @@
 #pragma once
 // A weak reference to a sequence: a timeline that plays tweens one after another or together,
-// with pauses and callbacks. The timeline is built right after tween::Sequence(), before the
-// sequence's first frame; the tweens put on it belong to it from then on (they run on its clock
-// and stop with it). Its length is the end of its last tween or interval.
+// with pauses and callbacks. A sequence has an owner, a scene object or component: once the owner
+// is destroyed the sequence ends quietly, without callbacks. The timeline is built right after
+// tween::Sequence(owner), before the sequence's first frame; the tweens put on it belong to it from
+// then on (they run on its clock and stop with it). Its length is the end of its last tween or
+// interval.
 //
 // Inside a sequence each tween's OnComplete runs when its stretch of the timeline is passed,
 // once per loop of the sequence; an endless tween plays once. A sequence loops as kRestart
@@ -19,14 +21,15 @@
 namespace fw {
 
 struct TweenRecord;
+class TweenSystem;
 
-/// Names a sequence of the current engine by id.
+/// Names a sequence of one tween system by id; good for the life of that system's engine.
 class SequenceHandle {
  public:
   /// The none handle.
   SequenceHandle() = default;
-  /// A handle to the sequence of `id`.
-  explicit SequenceHandle(TweenId id) : id_(id) {}
+  /// A handle to the sequence of `id` in `system`.
+  SequenceHandle(TweenSystem& system, TweenId id) : system_(&system), id_(id) {}
 
   /// Puts `tween` after everything so far (after the last tween or interval); its own delay
   /// comes on top.
@@ -59,6 +62,7 @@ class SequenceHandle {
   SequenceHandle& Add(SequencePlacement placement, float seconds, TweenId tween);
   TweenRecord* Record() const;
 
+  TweenSystem* system_ = nullptr;
   TweenId id_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace fw {
@@ -46,12 +45,11 @@ bool TweenHandle::IsActive() const {
 }
 
 void TweenHandle::Kill(bool complete) {
-  if (Engine* engine = Engine::CurrentOrNull()) engine->tweens().Kill(id_, complete);
+  if (system_) system_->Kill(id_, complete);
 }
 
 TweenRecord* TweenHandle::Record() const {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->tweens().Find(id_) : nullptr;
+  return system_ ? system_->Find(id_) : nullptr;
 }
 
 }  // namespace fw

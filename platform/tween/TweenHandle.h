@@ -1,7 +1,8 @@
 #pragma once
 // A weak reference to one running tween, returned by the tween:: shortcuts. Its setters chain
 // and are meant for right after creation, before the tween starts; every call is harmless once
-// the tween has ended (or when the handle names none).
+// the tween has ended (or when the handle names none). A handle is good for the life of the
+// engine whose tween system made it.
 
 #include <functional>
 
@@ -12,14 +13,15 @@
 namespace fw {
 
 struct TweenRecord;
+class TweenSystem;
 
-/// Names a tween of the current engine by id.
+/// Names a tween of one tween system by id.
 class TweenHandle {
  public:
   /// The none handle.
   TweenHandle() = default;
-  /// A handle to the tween of `id`.
-  explicit TweenHandle(TweenId id) : id_(id) {}
+  /// A handle to the tween of `id` in `system`.
+  TweenHandle(TweenSystem& system, TweenId id) : system_(&system), id_(id) {}
 
   /// The easing curve (the default is kDefaultEase).
   TweenHandle& SetEase(Ease ease);
@@ -42,10 +44,13 @@ class TweenHandle {
 
   /// The id, for the tween system and sequences.
   TweenId id() const { return id_; }
+  /// The system that runs the tween; null for the none handle.
+  TweenSystem* system() const { return system_; }
 
  private:
   TweenRecord* Record() const;
 
+  TweenSystem* system_ = nullptr;
   TweenId id_;
 };
 

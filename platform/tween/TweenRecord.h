@@ -50,6 +50,9 @@ struct TweenRecord {
   TweenState state = TweenState::kPending;
   /// What is animated: its liveness is checked before every write, and tween::Kill finds it.
   HandleId target;
+  /// Who the record's callbacks belong to, when that is not the target (a sequence's owner):
+  /// once it is destroyed the record ends quietly, without callbacks.
+  HandleId owner;
   /// The sequence that owns this record, or none for a record the system runs itself.
   TweenId parent;
   /// The engine frame that created it: it first advances in a later frame.

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/Assert.h"
-#include "platform/engine/Engine.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/TweenValues.h"
 
 namespace fw {
@@ -163,10 +163,18 @@ size_t TweenSystem::liveCount() const {
 }
 
 uint64_t TweenSystem::CurrentFrame() const {
-  return Engine::Current().clock().frameCount();
+  return clock_.frameCount();
+}
+
+bool TweenSystem::OwnerGone(const TweenRecord& record) {
+  return record.owner.index != 0 && HandleTable::Resolve(record.owner) == nullptr;
 }
 
 void TweenSystem::Advance(TweenRecord& record, double step) {
+  if (OwnerGone(record)) {
+    End(record);
+    return;
+  }
   Referenceable* target = nullptr;
   if (HasTarget(record.property)) {
     target = HandleTable::Resolve(record.target);
@@ -187,6 +195,10 @@ void TweenSystem::Advance(TweenRecord& record, double step) {
 }
 
 void TweenSystem::AdvanceSequence(TweenRecord& sequence, double step) {
+  if (OwnerGone(sequence)) {
+    End(sequence);
+    return;
+  }
   if (!sequence.started) LayOut(sequence);
   sequence.elapsed += step;
   // One pass per loop that this step finishes, so every loop's callbacks run.
@@ -361,7 +373,7 @@ void TweenSystem::End(TweenRecord& record) {
 }
 
 void TweenSystem::Notify(TweenRecord& record) {
-  if (!record.onComplete) return;
+  if (!record.onComplete || OwnerGone(record)) return;
   // Moved out, so the callback may replace it (or end the record) while it runs. The record
   // itself stays put: slots are not reused until the sweep.
   std::function<void()> callback = std::move(record.onComplete);

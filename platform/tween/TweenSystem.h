@@ -22,10 +22,14 @@
 
 namespace fw {
 
+class Clock;
+
 /// The engine's tween runner.
 class TweenSystem {
  public:
-  TweenSystem() = default;
+  /// Tweens of the scenes that `clock` runs: a record first advances in a later frame than the
+  /// one that made it.
+  explicit TweenSystem(const Clock& clock) : clock_(clock) {}
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
@@ -81,6 +85,10 @@ class TweenSystem {
   void Recycle();
   void Free(TweenRecord& record);
 
+  /// Whether the record has an owner and it was destroyed: then it ends without callbacks.
+  static bool OwnerGone(const TweenRecord& record);
+
+  const Clock& clock_;
   std::deque<TweenRecord> pool_;  // a deque, so records keep their address as the pool grows
   std::vector<uint32_t> free_;
   std::vector<uint32_t> running_;  // the records Update drives, in creation order

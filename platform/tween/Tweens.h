@@ -1,8 +1,8 @@
 #pragma once
-// The tween shortcuts game code calls. Each starts a tween on the current engine's tween system
-// with the default ease and returns its handle for further settings. Start values are read when
-// the tween starts (the frame after the call, or after its delay); end values are fixed here.
-// A tween ends quietly, without completing, once its target is destroyed.
+// The tween shortcuts game code calls. Each starts a tween on the tween system of the scene its
+// target lives in, with the default ease and returns its handle for further settings. Start values
+// are read when the tween starts (the frame after the call, or after its delay); end values are
+// fixed here. A tween ends quietly, without completing, once its target is destroyed.
 
 #include <functional>
 
@@ -52,8 +52,9 @@ TweenHandle Float(Referenceable& target, std::function<float()> get, std::functi
 /// The same for a vector.
 TweenHandle Vector(Referenceable& target, std::function<Vector3()> get,
                    std::function<void(Vector3)> set, const Vector3& to, float duration);
-/// A new, empty sequence; fill it before the next frame.
-SequenceHandle Sequence();
+/// A new, empty sequence owned by `owner` (a scene object or component, or a node): it ends
+/// quietly, without callbacks, once the owner is destroyed. Fill it before the next frame.
+SequenceHandle Sequence(const Referenceable& owner);
 /// Kills every tween that animates `target` (a node for the node shortcuts), inside sequences
 /// too: without `complete` they stop where they are, without callbacks; with it they jump to
 /// their end values and complete. Returns how many there were.

@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/assets/TypeRegistry.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace fw {
 
@@ -17,7 +17,9 @@ std::string Button::ValidateFields() const {
   if (!bound) return "a button with a method (\"" + method + "\") needs a target";
   const std::string type(bound->TypeName());
   if (method.empty()) return "a button with a target (" + type + ") needs a method";
-  if (!Engine::Current().types().FindMethod(type, method)) {
+  // Objects built in code outside an engine have no types to check against.
+  const TypeRegistry* types = scene().FindService<TypeRegistry>();
+  if (types && !types->FindMethod(type, method)) {
     return "a button's method must be registered for its target: " + type + " has no method \"" +
            method + "\"";
   }
@@ -27,14 +29,13 @@ std::string Button::ValidateFields() const {
 void Button::Click() {
   const Handle<Button> self(this);
   if (Component* bound = target.Get(); bound && !method.empty()) {
-    if (auto call = Engine::Current().types().FindMethod(bound->TypeName(), method)) call(*bound);
+    if (auto call = scene().Service<TypeRegistry>().FindMethod(bound->TypeName(), method)) {
+      call(*bound);
+    }
   }
   // The bound method may have destroyed this button, or the listeners may add listeners.
   if (!self) return;
-  const std::vector<std::function<void()>> listeners = onClick;
-  for (const auto& listener : listeners) {
-    if (listener) listener();
-  }
+  onClick.Raise();
 }
 
 void Button::OnPointerUp(const UiPointer& /*pointer*/, bool overThis) {

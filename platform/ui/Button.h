@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/OwnedListeners.h"
 #include "platform/ui/Selectable.h"
 
 namespace fw {
@@ -22,8 +23,9 @@ class Button final : public Selectable {
   Handle<Component> target;
   /// The registered method of the target's type.
   std::string method;
-  /// Called after the bound method on every click, in order; not copied by cloning.
-  std::vector<std::function<void()>> onClick;
+  /// Called after the bound method on every click, in order, while each listener's owner lives;
+  /// not copied by cloning.
+  OwnedListeners<> onClick;
 
   void Fields(FieldVisitor& v) override;
   /// Rejects a target without a method, a method without a target, and a method that the

@@ -24,7 +24,7 @@ void Slider::SetValue(float value) {
   const bool changed = clamped != value_;
   value_ = clamped;
   UpdateFill();
-  if (changed && onValueChanged) onValueChanged(value_);
+  if (changed) onValueChanged.Raise(value_);
 }
 
 float Slider::normalizedValue() const {

@@ -4,9 +4,9 @@
 // parent. An interactable slider also follows a pointer pressed on it, from its rectangle's
 // left edge (minimum) to its right edge (maximum); display-only bars set interactable false.
 
-#include <functional>
 #include <string>
 
+#include "platform/core/OwnedListeners.h"
 #include "platform/ui/Selectable.h"
 
 namespace fw {
@@ -24,8 +24,9 @@ class Slider final : public Selectable {
   float minValue = 0.0f;
   /// The value at the right end.
   float maxValue = 1.0f;
-  /// Called with the new value whenever SetValue changes it; not copied by cloning.
-  std::function<void(float)> onValueChanged;
+  /// Called with the new value whenever SetValue changes it, while each listener's owner lives;
+  /// not copied by cloning.
+  OwnedListeners<float> onValueChanged;
 
   void Fields(FieldVisitor& v) override;
   /// Rejects a maximum below the minimum.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -11,10 +10,6 @@
 #include "platform/ui/Selectable.h"
 
 namespace fw {
-
-UiSystem& UiSystem::Current() {
-  return Engine::Current().ui();
-}
 
 void UiSystem::ProcessInput(Input& input, Scene& scene) {
   for (Canvas* canvas : Canvas::InDrawOrder(scene)) canvas->UpdateLayout();
@@ -51,10 +46,6 @@ std::vector<UiRaycastResult> UiSystem::Raycast(const Scene& scene, Vector2 scree
   // Collected in draw order; the last drawn is the topmost.
   std::reverse(hits.begin(), hits.end());
   return hits;
-}
-
-std::vector<UiRaycastResult> UiSystem::Raycast(Vector2 screenPoint) const {
-  return Raycast(Engine::Current().scene(), screenPoint);
 }
 
 Selectable* UiSystem::pressedControl() const {

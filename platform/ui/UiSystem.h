@@ -29,17 +29,12 @@ class Selectable;
 /// Ray casts against the UI and pointer routing to its controls.
 class UiSystem {
  public:
-  /// The current engine's event system.
-  static UiSystem& Current();
-
   /// Lays out the canvases and routes this frame's primary pointer; the engine calls it once
   /// per frame after Input::BeginFrame.
   void ProcessInput(Input& input, Scene& scene);
 
   /// The UI of `scene` under `screenPoint` (pixels, origin bottom-left), topmost first.
   std::vector<UiRaycastResult> Raycast(const Scene& scene, Vector2 screenPoint) const;
-  /// The same against the current engine's scene.
-  std::vector<UiRaycastResult> Raycast(Vector2 screenPoint) const;
 
   /// The control holding the pointer since its press, or nullptr.
   Selectable* pressedControl() const;

@@ -1,20 +1,23 @@
+#include "app/core/CommandLine.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "app/core/CommandLine.h"
 
 namespace app {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(CommandLine, ReadsTheCommandAndItsOptions) {
   std::string error;
-  auto line = ParseCommandLine({"--data-dir", "/tmp/d", "help", "--assets=/a"}, &error);
+  auto line =
+      ParseCommandLine({"--data-dir", "/tmp/d", "sim", "--assets=/a", "--frames", "9"}, &error);
   ASSERT_TRUE(line) << error;
-  EXPECT_EQ(line->command, "help");
+  EXPECT_EQ(line->command, "sim");
   EXPECT_EQ(line->dataDir, "/tmp/d");
   EXPECT_EQ(line->assetsDir, "/a");
+  EXPECT_EQ(line->frames, 9);
   EXPECT_EQ(ParseCommandLine({}, &error)->command, "help");
 }
 
@@ -24,9 +27,11 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--data-dir"}, "--data-dir needs a value"},
-      {{"--data-dir="}, "--data-dir needs a non-empty value"},
+      {{"sim", "--data-dir"}, "--data-dir needs a value"},
+      {{"sim", "--data-dir="}, "--data-dir needs a non-empty value"},
+      {{"sim", "--scene", ""}, "--scene needs a non-empty value"},
       {{"--speed", "3"}, "unknown option --speed"},
+      {{"sim", "-x"}, "unknown option -x"},
       {{"fly"}, "unknown command \"fly\""},
       {{"shot"}, "shot needs --out FILE.png"},
       {{"play", "--size", "540"}, "--size needs WIDTHxHEIGHT"},
@@ -35,12 +40,53 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
       {{"shot", "--out", "a.png", "--seconds", "-1"}, "--seconds needs a number"},
       {{"shot", "--out", "a.png", "--seconds", "nan"}, "--seconds needs a number"},
       {{"shot", "--out", "a.png", "--seed", "-3"}, "--seed needs a whole number"},
-      {{"play", "--fullscreen=yes"}, "unknown option --fullscreen"},
+      {{"play", "--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"play", "--out", "a.png"}, "play does not take --out"},
+      {{"sim", "--size", "10x10"}, "sim does not take --size"},
+      {{"sim", "--frames", "0"}, "--frames needs a whole number from 1 to 10000000, got \"0\""},
+      {{"sim", "--frames", "12x"}, "--frames needs a whole number"},
+      {{"sim", "fast"}, "unexpected argument \"fast\""},
+      // Options a command does not use are refused, not ignored.
+      {{"check", "--frames", "3"}, "check does not take --frames"},
+      {{"check", "--scene", "X"}, "check does not take --scene"},
+      {{"check", "--data-dir", "/tmp/d"}, "check does not take --data-dir"},
+      {{"help", "--assets", "/a"}, "help does not take --assets"},
+      // A repeated option is an error, not "the last one wins".
+      {{"sim", "--frames", "3", "--frames", "4"}, "--frames is given twice"},
+      {{"--scene=A", "sim", "--scene", "B"}, "--scene is given twice"},
+      {{"help", "sim", "check"}, "help takes the name of one command"},
+      {{"help", "fly"}, "unknown command \"fly\""},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.message;
     EXPECT_THAT(error, HasSubstr(c.message));
+    EXPECT_THAT(error, Not(HasSubstr("\n"))) << "one line";
+  }
+}
+
+TEST(CommandLine, HelpAnswersForTheCommandGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* topic;
+  };
+  const Case cases[] = {
+      {{"--help"}, ""},
+      {{"-h"}, ""},
+      {{"help"}, ""},
+      {{"help", "sim"}, "sim"},
+      {{"sim", "--help"}, "sim"},
+      {{"help", "check", "--help"}, "check"},
+      // Asking for help is never refused over the options around it.
+      {{"check", "--frames", "3", "-h"}, "check"},
+      {{"play", "--help"}, "play"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto line = ParseCommandLine(c.args, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->command, "help");
+    EXPECT_EQ(line->topic, c.topic);
   }
 }
 
@@ -62,13 +108,27 @@ TEST(CommandLine, ReadsTheWindowAndShotOptions) {
   EXPECT_TRUE(play->view.fullscreen);
   EXPECT_EQ(play->view.width, 540);
   EXPECT_EQ(play->view.height, 960);
+  EXPECT_FALSE(play->view.seconds) << "play runs until closed";
 }
 
-TEST(CommandLine, HelpNamesEveryCommand) {
-  const std::string help = UsageText();
-  for (const char* command : {"play", "test", "sim", "check", "shot"}) {
-    EXPECT_THAT(help, HasSubstr(std::string("  ") + command + " ")) << command;
+TEST(CommandLine, ASceneMayBeNamedByItsFile) {
+  std::string error;
+  EXPECT_EQ(ParseCommandLine({"sim", "--scene", "PhxControl.json"}, &error)->scene, "PhxControl");
+  EXPECT_EQ(ParseCommandLine({"sim", "--scene=Test/Arena"}, &error)->scene, "Test/Arena");
+}
+
+TEST(CommandLine, UsageListsEveryCommandWithTheOptionsItTakes) {
+  const std::string all = UsageText();
+  for (const char* word :
+       {"help", "check", "sim", "play", "shot", "--assets DIR", "--data-dir DIR", "--scene NAME",
+        "--frames N", "--size WxH", "--fullscreen", "--out FILE.png", "--seconds T", "--seed S"}) {
+    EXPECT_THAT(all, HasSubstr(word));
   }
+  const std::string check = UsageText("check");
+  EXPECT_THAT(check, HasSubstr("usage: ferrowisp check [options]"));
+  EXPECT_THAT(check, HasSubstr("--assets DIR"));
+  EXPECT_THAT(check, Not(HasSubstr("--frames")));
+  EXPECT_THAT(check, Not(HasSubstr("sim")));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/core/AssetCheck.h"
@@ -57,6 +63,142 @@ TEST_F(HeadlessRunTest, TheAutopilotStartsTheLevel) {
   EXPECT_EQ(RunHeadless(line, out, err), 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("60 frames of PhxControl"));
   EXPECT_THAT(out.str(), HasSubstr("status STARTED, level 1"));
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(HeadlessRunTest, WithoutDataDirSimUsesANewFolderAndNamesIt) {
+  fw::test::TempFolder home;
+  fw::test::TempFolder tmp;
+  const ScopedEnv dataHome("XDG_DATA_HOME", home / "share");
+  const ScopedEnv tmpDir("TMPDIR", tmp.path());
+  CommandLine line = Line("sim");
+  line.dataDir.clear();
+  line.frames = 60;
+  ASSERT_EQ(RunHeadless(line, out, err), 0) << err.str();
+
+  EXPECT_FALSE(std::filesystem::exists(home / "share")) << "the player's data folder is untouched";
+  const auto made = std::filesystem::directory_iterator(tmp.path());
+  ASSERT_NE(made, std::filesystem::directory_iterator());
+  const std::string folder = made->path().string();
+  EXPECT_THAT(out.str(), HasSubstr("go to " + folder));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/analytics.jsonl")) << "the run's events are there";
+}
+
+TEST_F(HeadlessRunTest, AnUnusableDataFolderStopsSimBeforeItRuns) {
+  fw::test::AssetFolder::WriteInto(data.path(), "plain", "not a folder");
+  struct Case {
+    std::string dataDir;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {data / "plain", "is not usable: it is a file"},
+      {data / "plain/below", "is not usable: '" + (data / "plain") + "' is a file"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = Line("sim");
+    line.dataDir = c.dataDir;
+    std::ostringstream caseOut, caseErr;
+    log.Clear();
+    EXPECT_EQ(RunHeadless(line, caseOut, caseErr), 1) << c.dataDir;
+    EXPECT_EQ(caseErr.str(),
+              "ferrowisp: --data-dir: the data folder '" + c.dataDir + "' " + c.problem + "\n");
+    EXPECT_EQ(caseOut.str(), "");
+    EXPECT_TRUE(log.lines().empty()) << "nothing ran";
+  }
+}
+
+TEST_F(HeadlessRunTest, ADataFolderThatCannotBeWrittenStopsSim) {
+  const std::string locked = data / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes in any folder";
+  CommandLine line = Line("sim");
+  line.dataDir = locked + "/sub";
+  EXPECT_EQ(RunHeadless(line, out, err), 1);
+  EXPECT_THAT(err.str(), HasSubstr("cannot write in '" + locked + "'"));
+}
+
+TEST_F(HeadlessRunTest, AFolderThatIsNotAnAssetsFolderFailsCheckAndSim) {
+  fw::test::TempFolder folders;
+  fw::test::AssetFolder::WriteInto(folders.path(), "file", "x");
+  fw::test::AssetFolder::WriteInto(folders.path(), "noproject/scenes/A.json", "{}");
+  fw::test::AssetFolder::WriteInto(folders.path(), "noscenes/project.json", "{}");
+  fw::test::AssetFolder::WriteInto(folders.path(), "noscenes/templates/T.json", "{}");
+  std::filesystem::create_directory(folders / "empty");
+  struct Case {
+    std::string folder;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent", "it does not exist"},
+      {folders / "file", "it is not a folder"},
+      {folders / "empty", "it has no project.json"},
+      {folders / "noproject", "it has no project.json"},
+      {folders / "noscenes", "it has no scenes/*.json"},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"check", "sim"}) {
+      std::ostringstream caseOut, caseErr;
+      const CommandLine line = Line(command, c.folder);
+      const int status = std::string(command) == "check" ? CheckAssets(line, caseOut, caseErr)
+                                                         : RunHeadless(line, caseOut, caseErr);
+      EXPECT_EQ(status, 1) << command << " " << c.folder;
+      EXPECT_EQ(caseErr.str(),
+                "ferrowisp: " + c.folder + " is not an assets folder: " + c.reason + "\n");
+      EXPECT_EQ(caseOut.str(), "");
+    }
+  }
+}
+
+TEST_F(HeadlessRunTest, ASceneFileThatIsAFolderIsNamedAsOne) {
+  const std::string assets = CopyOfAssets();
+  const std::string scene = assets + "/scenes/PhxControl.json";
+  std::filesystem::remove(scene);
+  std::filesystem::create_directory(scene);
+  fw::test::AssetFolder::WriteInto(assets, "scenes/Other.json", R"({"objects": []})");
+  EXPECT_EQ(CheckAssets(Line("check", assets), out, err), 1);
+  EXPECT_EQ(err.str(), "ferrowisp: " + scene + ": is a folder, not a file\n");
+  std::ostringstream simErr;
+  EXPECT_EQ(RunHeadless(Line("sim", assets), out, simErr), 1);
+  EXPECT_EQ(simErr.str(), err.str());
+}
+
+TEST_F(HeadlessRunTest, AMissingSceneIsReportedOnceAndTheFileNameWorks) {
+  CommandLine line = Line("sim");
+  line.scene = "Nope";
+  EXPECT_EQ(RunHeadless(line, out, err), 1);
+  const std::string message = err.str();
+  EXPECT_THAT(message, HasSubstr("scenes/Nope.json: can not be read"));
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+  EXPECT_TRUE(log.lines().empty()) << "the engine's log does not say it again";
+
+  std::string error;
+  const auto named = ParseCommandLine(
+      {"sim", "--scene", "PhxControl.json", "--frames", "2", "--data-dir", data.path()}, &error);
+  ASSERT_TRUE(named) << error;
+  EXPECT_EQ(RunHeadless(*named, out, err), 0) << err.str();
 }
 
 TEST_F(HeadlessRunTest, ABadSceneStopsTheRunWithItsMessage) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/JsonErrors.h"
-#include "platform/assets/JsonFieldReader.h"
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
+#include "platform/fields/JsonErrors.h"
+#include "platform/fields/JsonFieldReader.h"
 
 namespace fw::test {
 
@@ -13,7 +13,11 @@ void SetFields(Component& component, const std::string& json) {
   JsonErrors errors("test");
   std::vector<PendingReference> references;
   const ProjectSettings settings = ProjectSettings::Defaults();
-  FieldReadContext context{errors, settings, nullptr, references};
+  FieldReadContext context{
+      errors,
+      [&settings](std::string_view name) { return settings.NameToLayer(name); },
+      {},
+      references};
   JsonFieldReader reader(values, "$", context);
   component.Fields(reader);
   reader.ReportUnused(component.TypeName());

@@ -13,7 +13,8 @@ namespace fw::test {
 /// Owns a temporary data folder and an engine that uses it.
 class TestEngine {
  public:
-  explicit TestEngine(std::string assetsFolder = {}, ProjectSettings settings = ProjectSettings::Defaults());
+  explicit TestEngine(std::string assetsFolder = {},
+                      ProjectSettings settings = ProjectSettings::Defaults());
 
   Engine& operator*() { return *engine_; }
   Engine* operator->() { return engine_.get(); }

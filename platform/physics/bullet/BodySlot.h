@@ -71,6 +71,14 @@ struct BodySlot : BulletOwner {
   /// A queued move was applied this step, so even a kinematic body writes its node back.
   bool movedThisStep = false;
 
+  // Impulses and velocity changes given since the last step, applied just before the next one,
+  // so a velocity set later in the same physics callback does not erase them.
+  btVector3 queuedImpulse{0, 0, 0};
+  btVector3 queuedVelocityChange{0, 0, 0};
+  btVector3 queuedTorqueImpulse{0, 0, 0};
+  btVector3 queuedSpinChange{0, 0, 0};
+  bool hasQueuedPush = false;
+
   /// Velocity before the last step, for the relative velocity of collisions.
   btVector3 velocityBeforeStep{0, 0, 0};
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/ProjectSettings.h"
+#include "platform/assets/ProjectSettings.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
@@ -141,7 +141,7 @@ btRigidBody* WorldImpl::Ready(BodySlot* slot) {
 
 // ---- The frame loop -----------------------------------------------------------------------------
 
-void WorldImpl::Step(float fixedDeltaTime) {
+void WorldImpl::Simulate(float fixedDeltaTime) {
   Poll(true);
   Flush();
   SyncTransforms(true);
@@ -150,6 +150,9 @@ void WorldImpl::Step(float fixedDeltaTime) {
   WriteBack();
   contacts_.Collect(*dispatcher_);
   FreeLeftSlots();
+}
+
+void WorldImpl::DeliverContacts() {
   contacts_.Deliver();
 }
 
@@ -555,6 +558,7 @@ void WorldImpl::SyncTransforms(bool stepping) {
       body.hasMoveRotation = false;
       body.movedThisStep = true;
     }
+    ApplyQueuedPushes(body);
     ClampSpin(body);
     body.velocityBeforeStep = rigid.getLinearVelocity();
   }
@@ -647,6 +651,25 @@ btTransform WorldImpl::ColliderPose(const ColliderSlot& slot) const {
   btTransform pose = NodePose(node);
   pose.setOrigin(pose * ToBt(Vector3::Scale(slot.center, node.lossyScale())));
   return pose;
+}
+
+void WorldImpl::ApplyQueuedPushes(BodySlot& body) {
+  if (!body.hasQueuedPush) return;
+  btRigidBody& rigid = *body.rigid;
+  if (!body.applied.kinematic) {
+    rigid.applyCentralImpulse(body.queuedImpulse);
+    rigid.setLinearVelocity(rigid.getLinearVelocity() +
+                            body.queuedVelocityChange * rigid.getLinearFactor());
+    rigid.applyTorqueImpulse(body.queuedTorqueImpulse);
+    rigid.setAngularVelocity(rigid.getAngularVelocity() +
+                             body.queuedSpinChange * rigid.getAngularFactor());
+    rigid.activate(true);
+  }
+  body.queuedImpulse.setZero();
+  body.queuedVelocityChange.setZero();
+  body.queuedTorqueImpulse.setZero();
+  body.queuedSpinChange.setZero();
+  body.hasQueuedPush = false;
 }
 
 void WorldImpl::ClampSpin(BodySlot& body) {

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fields/LayerMask.h"
 #include "platform/physics/DebugShape.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
@@ -28,7 +29,6 @@
 #include "platform/physics/bullet/JointSlot.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/Queries.h"
-#include "platform/scene/LayerMask.h"
 
 namespace fw {
 struct ProjectSettings;
@@ -67,7 +67,9 @@ class WorldImpl {
 
   // ---- The frame loop and queries ------------------------------------------------------------
 
-  void Step(float fixedDeltaTime);
+  /// One world step; the contacts it made wait for DeliverContacts.
+  void Simulate(float fixedDeltaTime);
+  void DeliverContacts();
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
                QueryTriggers triggers, RaycastHit* hit);
   void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -111,6 +113,8 @@ class WorldImpl {
   BodySlot* BodyOn(const Node& node) const;
   btTransform ColliderPose(const ColliderSlot& slot) const;
   void ClampSpin(BodySlot& body);
+  /// Applies the impulses and velocity changes queued on the body since the last step.
+  void ApplyQueuedPushes(BodySlot& body);
   QueryFilter FilterOf(LayerMask mask, QueryTriggers triggers) const;
   /// The ray's ends, clipped to the world's bounds; false for an empty ray.
   bool RaySpan(const Vector3& origin, const Vector3& direction, float maxDistance, btVector3& from,

@@ -100,6 +100,21 @@ TEST_F(GameFlowTest, MainMenuLoadedIsSentWhenAnalyticsInitialisesLater) {
   EXPECT_THAT(EventNames(engine->analytics()), ElementsAre("main_menu_loaded"));
 }
 
+TEST_F(GameFlowTest, ADisabledManagersSubscriptionEndsWithIt) {
+  // Awake runs on an active object even when the component starts disabled, so the manager
+  // subscribes, but it never gets OnEnable or OnDisable.
+  std::string error;
+  auto scene = engine->assets().BuildScene("PhxControl", &error);
+  ASSERT_TRUE(scene) << error;
+  for (fw::SceneObject* o : scene->objects()) {
+    if (auto* manager = o->GetComponent<GameManager>()) manager->SetEnabled(false);
+  }
+  engine->ReplaceScene(std::move(scene));
+  engine->ReplaceScene(engine->NewScene("Empty"));
+  engine->analytics().Initialize();
+  EXPECT_TRUE(engine->analytics().events().empty()) << "the destroyed manager hears nothing";
+}
+
 TEST_F(GameFlowTest, NoMainMenuLoadedWhenAnalyticsWasAlreadyInitialised) {
   engine->analytics().Initialize();
   LoadLevel();
@@ -185,6 +200,24 @@ TEST_F(GameFlowTest, ADamagedSaveStartsTheLevelFromTheBackup) {
   EXPECT_EQ(TextOf("LevelText"), "LEVEL 7");
   EXPECT_TRUE(log.Contains("ferrowisp.dat is damaged"));
   EXPECT_TRUE(log.Contains("$.level: expected a whole number"));
+}
+
+// Level creation, a win and a purchase each add one to a stored count: at the top of int32 that
+// overflowed ("LEVEL -2147483648", or an abort under the sanitizers).
+TEST_F(GameFlowTest, CountsAtTheTopOfTheirRangeNeverOverflow) {
+  WriteSave(R"({"level":2147483647,"coins":5000,"weaponLevel":2147483647,)"
+            R"("healthLevel":2147483647})");
+  LoadLevel();
+  EXPECT_EQ(TextOf("LevelText"), "LEVEL 1000000001");
+  StartFromMenu();
+  GameManager::GameOver(true);
+  Advance(3.7);
+  EXPECT_THAT(SavedText(), HasSubstr(R"({"level":1000000001,)"));
+  TapObject("WeaponButton");
+  TapObject("HealthButton");
+  EXPECT_EQ(GameManager::PlayerData().weaponLevel, 4) << "the shop's clamp";
+  EXPECT_EQ(GameManager::PlayerData().healthLevel, 4);
+  EXPECT_FLOAT_EQ(GameManager::PlayerData().Coins(), 5000.0f) << "the top rows cost nothing";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "game/flow/SaveFile.h"
 #include "platform/log/LogCapture.h"
@@ -22,11 +28,14 @@ class SaveFileTest : public ::testing::Test {
   std::string ReadRaw(const std::string& path) {
     return storage.ReadAllText(path).value_or("<missing>");
   }
-  std::vector<std::string> DamagedFiles() {
+  std::vector<std::string> DamagedFiles(const std::string& of = "ferrowisp.dat") {
+    return FilesStartingWith(of + ".damaged-");
+  }
+  std::vector<std::string> FilesStartingWith(const std::string& prefix) {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("ferrowisp.dat.damaged-", 0) == 0) found.push_back(entry.path().string());
+      if (name.rfind(prefix, 0) == 0) found.push_back(entry.path().string());
     }
     return found;
   }
@@ -123,6 +132,9 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheBackupUsed) {
       {R"({"unlockedWeapons": [1, "x"]})", "$.unlockedWeapons[1]: expected a whole number"},
       {R"([1, 2])", "$: expected an object"},
       {R"({"level": 99999999999})", "$.level: expected a whole number in the 32-bit range"},
+      // Beyond float range the coins would read as infinity and be saved as 0.
+      {R"({"coins": 1e39})", "$.coins: expected a"},
+      {R"({"giftUnlockedPercent": -3.5e38})", "$.giftUnlockedPercent: expected a"},
   };
   for (const Case& c : cases) {
     for (const bool withBackup : {true, false}) {
@@ -151,6 +163,125 @@ TEST_F(SaveFileTest, AfterADamagedSaveTheNextSaveWritesAFreshFile) {
   ASSERT_TRUE(save.Save(record));
   EXPECT_THAT(ReadRaw(save.path()), HasSubstr(R"("coins":3,)"));
   EXPECT_EQ(ReadRaw(DamagedFiles().at(0)), "garbage");
+}
+
+TEST_F(SaveFileTest, AnythingButWhitespaceAfterTheRecordIsDamage) {
+  struct Case {
+    std::string content;
+    const char* reason;  // nullptr: a good save
+  };
+  const Case cases[] = {
+      {std::string("{\"level\":3}\0garbage", 19), "a NUL byte at offset 11"},
+      {std::string("{\"level\":3}\0", 12), "a NUL byte"},
+      {R"({"level":3} {"level":4})", "not valid JSON"},
+      {R"({"level":3}x)", "not valid JSON"},
+      {"{\"level\":3}\n\t \r\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& f : DamagedFiles()) std::filesystem::remove(f);
+    WriteRaw(save.path(), c.content);
+    log.Clear();
+    const PlayerData record = save.Load();
+    if (!c.reason) {
+      EXPECT_EQ(record.Level(), 3);
+      EXPECT_TRUE(log.lines().empty());
+      continue;
+    }
+    EXPECT_EQ(record.Level(), 0) << c.reason;
+    ASSERT_THAT(DamagedFiles(), SizeIs(1)) << c.reason;
+    EXPECT_EQ(ReadRaw(DamagedFiles()[0]), c.content);
+    EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+  }
+}
+
+// Won levels and upgrades only grow by one at a time; a count at the top of int32 would
+// overflow the next addition.
+TEST_F(SaveFileTest, CountsOutsideTheirRangeAreBroughtIntoIt) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  WriteRaw(save.path(), R"({"level":2147483647,"coins":7,"weaponLevel":-2147483648,)"
+                        R"("healthLevel":1000000001,"offlineLevel":2147483647})");
+  const PlayerData record = save.Load();
+  EXPECT_EQ(record.Level(), SaveFile::kMaxCount);
+  EXPECT_EQ(record.weaponLevel, 0);
+  EXPECT_EQ(record.healthLevel, SaveFile::kMaxCount);
+  EXPECT_EQ(record.offlineLevel, kTop) << "only counts the game adds to";
+  EXPECT_FLOAT_EQ(record.Coins(), 7.0f) << "the rest of the record is kept";
+  EXPECT_TRUE(log.Contains("$.level 2147483647 is outside 0..1000000000; using 1000000000"));
+  EXPECT_TRUE(log.Contains("$.weaponLevel -2147483648"));
+  EXPECT_TRUE(log.Contains("$.healthLevel 1000000001"));
+  EXPECT_TRUE(DamagedFiles().empty());
+}
+
+// The backup is the last good save; a damaged one is kept as evidence like a damaged save and
+// never copied over.
+TEST_F(SaveFileTest, ADamagedBackupIsSetAsideBeforeAnythingWritesOverIt) {
+  WriteRaw(save.path(), "broken save");
+  WriteRaw(save.backupPath(), "broken backup");
+  PlayerData record = save.Load();
+  EXPECT_EQ(record, PlayerData());
+  ASSERT_THAT(DamagedFiles("ferrowisp.dat.bak"), SizeIs(1));
+  EXPECT_TRUE(log.Contains(save.backupPath() + " is damaged"));
+  record.SetLevel(1);
+  ASSERT_TRUE(save.Save(record));
+  record.SetLevel(2);
+  ASSERT_TRUE(save.Save(record));
+  const auto backups = DamagedFiles("ferrowisp.dat.bak");
+  ASSERT_THAT(backups, SizeIs(1));
+  EXPECT_EQ(ReadRaw(backups[0]), "broken backup");
+  EXPECT_THAT(ReadRaw(save.backupPath()), HasSubstr(R"("level":1,)"));
+
+  // A backup damaged while the save is good is set aside by the save that would replace it.
+  WriteRaw(save.backupPath(), "broken again");
+  EXPECT_EQ(save.Load().Level(), 2);
+  record.SetLevel(3);
+  ASSERT_TRUE(save.Save(record));
+  EXPECT_THAT(DamagedFiles("ferrowisp.dat.bak"), SizeIs(2));
+  EXPECT_THAT(ReadRaw(save.backupPath()), HasSubstr(R"("level":2,)"));
+}
+
+// A save killed mid-write (here by the file size limit's signal, as a crash would) leaves its
+// temporary file; the next start clears it.
+TEST_F(SaveFileTest, TheNextStartRemovesWhatInterruptedSavesLeft) {
+  PlayerData record;
+  record.SetLevel(4);
+  ASSERT_TRUE(save.Save(record));
+  ASSERT_TRUE(save.Save(record));
+  for (int i = 0; i < 3; ++i) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit none{0, 0};
+      const rlimit tiny{16, 16};
+      ::setrlimit(RLIMIT_CORE, &none);
+      ::signal(SIGXFSZ, SIG_DFL);
+      ::setrlimit(RLIMIT_FSIZE, &tiny);
+      SaveFile(storage).Save(record);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "killed mid-write";
+  }
+  ASSERT_THAT(FilesStartingWith(".ferrowisp.dat"), SizeIs(3));
+
+  EXPECT_EQ(save.Load().Level(), 4) << "the last good save is intact";
+  EXPECT_THAT(FilesStartingWith(".ferrowisp.dat"), SizeIs(0));
+  EXPECT_TRUE(log.Contains("removed 3 unfinished temporary files of interrupted saves"));
+}
+
+TEST_F(SaveFileTest, AnUnusableSavePathIsReportedAtLoad) {
+  std::filesystem::create_directory(save.path());
+  EXPECT_EQ(save.Load(), PlayerData());
+  EXPECT_TRUE(log.Contains(save.path() + " is a folder, not a save file"));
+  PlayerData record;
+  EXPECT_FALSE(save.Save(record));
+
+  fw::Storage fileAsFolder(folder / "plain");
+  WriteRaw(folder / "plain", "x");
+  log.Clear();
+  EXPECT_EQ(SaveFile(fileAsFolder).Load(), PlayerData());
+  EXPECT_TRUE(
+      log.Contains("the data folder '" + (folder / "plain") + "' is not usable: it is a file"));
 }
 
 TEST_F(SaveFileTest, DeleteRemovesSaveAndBackup) {

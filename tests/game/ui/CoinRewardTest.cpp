@@ -77,6 +77,24 @@ TEST_F(CoinRewardTest, AHundredCoinsCountUpByAThirdOfTen) {
   EXPECT_NEAR(GameManager::PlayerData().Coins(), 100.0f, 1e-3f);
 }
 
+// Thirty shares of a float reward do not add up to it (40 from 0 gave 39.999996, which shows as
+// 40 but did not buy an upgrade of 40).
+TEST_F(CoinRewardTest, AClaimAddsExactlyTheReward) {
+  const struct {
+    float start;
+    int32_t reward;
+  } cases[] = {{0, 40}, {0, 100}, {5, 90}, {0.5f, 7}, {12.25f, 1000}, {0, 1}, {3, 0}};
+  for (const auto& c : cases) {
+    GameManager::PlayerData().SetCoins(c.start);
+    Shatter(c.reward);
+    Watch(2.5);
+    EXPECT_EQ(GameManager::PlayerData().Coins(), c.start + static_cast<float>(c.reward))
+        << c.start << " + " << c.reward;
+    EXPECT_EQ(callbacks, 1);
+    callbacks = 0;
+  }
+}
+
 TEST_F(CoinRewardTest, WithoutACallbackTheLastCoinStillSavesAndRestsTheIcon) {
   Object("CoinIcon").node().SetLocalScale({3, 3, 3});
   ui().ShatterCoins(30, nullptr);

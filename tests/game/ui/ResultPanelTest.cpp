@@ -65,7 +65,10 @@ TEST_F(ResultPanelTest, ExactCoinsBuyOneLessDoesNot) {
     float coins;
     bool buys;
   };
-  for (const Case c : {Case{150, true}, Case{149, false}}) {
+  // The counter shows whole coins: a balance that reads as the price buys it and is spent to
+  // zero, not below.
+  for (const Case c :
+       {Case{150, true}, Case{149, false}, Case{149.99998f, true}, Case{149.4f, false}}) {
     ShowResult(R"({"weaponLevel":2,"coins":)" + std::to_string(c.coins) + "}", 0);
     const std::string before = SavedText();
     TapObject("WeaponButton");
@@ -80,6 +83,17 @@ TEST_F(ResultPanelTest, ExactCoinsBuyOneLessDoesNot) {
       EXPECT_EQ(SavedText(), before);
     }
   }
+}
+
+TEST_F(ResultPanelTest, ClaimedCoinsBuyAnUpgradeOfTheSamePrice) {
+  ShowResult("{}", 40);
+  TapObject("ClaimButton");
+  Advance(2.0);
+  EXPECT_EQ(TextOf("CoinsText"), "0040");
+  EXPECT_EQ(TextOf("HealthCoins"), "040");
+  TapObject("HealthButton");
+  EXPECT_EQ(GameManager::PlayerData().healthLevel, 1);
+  EXPECT_EQ(GameManager::PlayerData().Coins(), 0.0f);
 }
 
 TEST_F(ResultPanelTest, ClaimFliesTheCashInThenOpensTheShop) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,10 @@ TEST(Analytics, RecordsEventsInOrder) {
 
 TEST(Analytics, InitializeRaisesTheEventOnce) {
   Analytics analytics;
+  const Referenceable owner;
   int calls = 0;
   bool initializedDuringCall = false;
-  analytics.SubscribeInitialized([&] {
+  analytics.SubscribeInitialized(owner, [&] {
     ++calls;
     initializedDuringCall = analytics.IsInitialized();
     analytics.Initialize();  // re-entrant: must not raise again
@@ -55,17 +57,18 @@ TEST(Analytics, InitializeRaisesTheEventOnce) {
 
 TEST(Analytics, OnlyLiveSubscribersHearTheEvent) {
   Analytics analytics;
+  const Referenceable owner;
   std::vector<std::string> heard;
-  analytics.SubscribeInitialized([&] { heard.push_back("first"); });
+  analytics.SubscribeInitialized(owner, [&] { heard.push_back("first"); });
   const Analytics::SubscriptionId leaving =
-      analytics.SubscribeInitialized([&] { heard.push_back("leaving"); });
-  analytics.SubscribeInitialized([&] { analytics.MainMenuLoaded(); });
+      analytics.SubscribeInitialized(owner, [&] { heard.push_back("leaving"); });
+  analytics.SubscribeInitialized(owner, [&] { analytics.MainMenuLoaded(); });
   analytics.UnsubscribeInitialized(leaving);
   analytics.UnsubscribeInitialized(leaving);
   analytics.UnsubscribeInitialized(Analytics::SubscriptionId{});
   analytics.UnsubscribeInitialized(Analytics::SubscriptionId{999});
   analytics.Initialize();
-  analytics.SubscribeInitialized([&] { heard.push_back("late"); });
+  analytics.SubscribeInitialized(owner, [&] { heard.push_back("late"); });
   analytics.Initialize();
   EXPECT_EQ(heard, std::vector<std::string>{"first"});
   EXPECT_EQ(analytics.events(), (std::vector<AnalyticsEvent>{{"main_menu_loaded", std::nullopt}}));
@@ -73,21 +76,35 @@ TEST(Analytics, OnlyLiveSubscribersHearTheEvent) {
 
 TEST(Analytics, HandlersMayChangeSubscriptionsWhileRaised) {
   Analytics analytics;
+  const Referenceable owner;
   std::vector<std::string> heard;
   Analytics::SubscriptionId self, other;
-  self = analytics.SubscribeInitialized([&] {
+  self = analytics.SubscribeInitialized(owner, [&] {
     // Ends itself (its own function object must survive until it returns) and a later one.
     analytics.UnsubscribeInitialized(self);
     analytics.UnsubscribeInitialized(other);
-    for (int i = 0; i < 20; ++i) analytics.SubscribeInitialized([&] { heard.push_back("new"); });
+    for (int i = 0; i < 20; ++i)
+      analytics.SubscribeInitialized(owner, [&] { heard.push_back("new"); });
     heard.push_back("self");
   });
-  other = analytics.SubscribeInitialized([&] { heard.push_back("other"); });
-  analytics.SubscribeInitialized([&] { heard.push_back("last"); });
+  other = analytics.SubscribeInitialized(owner, [&] { heard.push_back("other"); });
+  analytics.SubscribeInitialized(owner, [&] { heard.push_back("last"); });
   EXPECT_TRUE(self);
   EXPECT_FALSE(self == other);
   analytics.Initialize();
   EXPECT_EQ(heard, (std::vector<std::string>{"self", "last"}));
+}
+
+TEST(Analytics, ASubscriptionEndsWithItsOwner) {
+  Analytics analytics;
+  std::vector<std::string> heard;
+  auto leaving = std::make_unique<Referenceable>();
+  const Referenceable staying;
+  analytics.SubscribeInitialized(*leaving, [&] { heard.push_back("leaving"); });
+  analytics.SubscribeInitialized(staying, [&] { heard.push_back("staying"); });
+  leaving.reset();
+  analytics.Initialize();
+  EXPECT_EQ(heard, std::vector<std::string>{"staying"});
 }
 
 TEST(Analytics, EventFileGetsOneJsonLinePerEvent) {

@@ -13,7 +13,7 @@ namespace {
 class InputTest : public ::testing::Test {
  protected:
   InputTest() { engine->input().SetSource(&script); }
-  Input& input() { return Input::Current(); }
+  Input& input() { return engine->input(); }
 
   ScriptedInput script;
   TestEngine engine;

@@ -46,7 +46,7 @@ TEST(PhysicsWorld, SurvivesASceneChange) {
   AddBody(ball);
   engine.Step(2);
 
-  auto next = std::make_unique<Scene>("next", &*engine);
+  auto next = engine->NewScene("next");
   AddFloor(*next);
   SceneObject& crate = AddBox(*next, "crate", {0, 2, 0}).object();
   AddBody(crate);

@@ -177,7 +177,7 @@ class GroundProbe : public Component {
 // Squads find the ground in their Awake; the ground may come later in the scene or the clone.
 TEST(Raycast, AnAwakeSeesCollidersOfObjectsThatComeLater) {
   TestEngine engine;
-  auto scene = std::make_unique<Scene>("Level", &*engine);
+  auto scene = engine->NewScene("Level");
   scene->CreateObject("Probe").AddComponent<GroundProbe>();
   SceneObject& ground = scene->CreateObject("Ground");
   ground.node().SetPosition({0, -5, 0});

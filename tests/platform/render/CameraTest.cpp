@@ -111,7 +111,7 @@ TEST_F(CameraTest, MatricesMatchThePoseAndSettings) {
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(MainCamera(), nullptr);
   Camera& untagged = MakeCamera({}, {}, "Untagged");
   Camera& disabled = MakeCamera({}, {});
   Camera& inactive = MakeCamera({}, {});
@@ -119,11 +119,11 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
   Camera& third = MakeCamera({}, {});
   disabled.SetEnabled(false);
   inactive.object().SetActive(false);
-  EXPECT_EQ(Camera::main(), &second);
+  EXPECT_EQ(MainCamera(), &second);
   second.object().SetActive(false);
-  EXPECT_EQ(Camera::main(), &third);
+  EXPECT_EQ(MainCamera(), &third);
   disabled.SetEnabled(true);
-  EXPECT_EQ(Camera::main(), &disabled) << "creation order, not enabling order";
+  EXPECT_EQ(MainCamera(), &disabled) << "creation order, not enabling order";
   (void)untagged;
 }
 

@@ -41,7 +41,7 @@ TEST(RenderSceneFile, ReadsEveryRenderingComponentAndAsset) {
   std::string error;
   ASSERT_TRUE(engine->LoadSceneNow("Level", &error)) << error;
 
-  Camera* camera = Camera::main();
+  Camera* camera = MainCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_FLOAT_EQ(camera->fieldOfView, 45);
   EXPECT_FLOAT_EQ(camera->farClipPlane, 500);

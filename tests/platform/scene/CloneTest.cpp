@@ -53,8 +53,9 @@ TEST(Clone, ReferencesInsideTheTemplatePointIntoTheClone) {
   EXPECT_EQ(probe->other.Get(), &cloneChild);
   EXPECT_EQ(probe->otherNode.Get(), &cloneChild.node());
   EXPECT_EQ(probe->otherProbe.Get(), childProbe);
-  EXPECT_THAT(probe->others, ElementsAre(Handle<SceneObject>(&cloneChild),
-                                         Handle<SceneObject>(f.outside), Handle<SceneObject>(&clone)));
+  EXPECT_THAT(probe->others,
+              ElementsAre(Handle<SceneObject>(&cloneChild), Handle<SceneObject>(f.outside),
+                          Handle<SceneObject>(&clone)));
   EXPECT_EQ(childProbe->other.Get(), &clone);
   // The template itself is untouched.
   EXPECT_EQ(f.rootProbe->other.Get(), f.child);
@@ -108,8 +109,8 @@ TEST(Clone, TemplatesNeverRun) {
 
 TEST(Clone, WorldPlacementOverloadPlacesTheRoot) {
   Fixture f;
-  SceneObject& clone = f.engine.scene().Instantiate(*f.root, {1, 2, 3},
-                                                    Quaternion::Euler(0, 90, 0));
+  SceneObject& clone =
+      f.engine.scene().Instantiate(*f.root, {1, 2, 3}, Quaternion::Euler(0, 90, 0));
   EXPECT_EQ(clone.node().position(), Vector3(1, 2, 3));
   // The child sits one unit up, unaffected by a turn about the vertical axis.
   EXPECT_EQ(clone.node().child(0).position(), Vector3(1, 3, 3));

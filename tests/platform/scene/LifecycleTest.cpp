@@ -98,7 +98,7 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateRunsFromTheNextFrame) {
   engine.Step(1);
   Journal().clear();
   engine.Step(1);
-  EXPECT_THAT(Journal(), ElementsAre("spawner.FixedUpdate", "spawned.Start", "spawned.FixedUpdate",
+  EXPECT_THAT(Journal(), ElementsAre("spawned.Start", "spawner.FixedUpdate", "spawned.FixedUpdate",
                                      "spawner.Update", "spawned.Update", "spawner.LateUpdate",
                                      "spawned.LateUpdate"));
 }
@@ -121,9 +121,9 @@ TEST_F(LifecycleTest, DestroyedDuringItsOwnUpdateFinishesTheFrameSafely) {
   EXPECT_FALSE(handleA);
   EXPECT_FALSE(handleB);
   EXPECT_THAT(Journal(),
-              ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "a.FixedUpdate",
-                          "b.Start", "b.FixedUpdate", "a.Update", "a.OnDisable", "a.OnDestroy",
-                          "b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"));
+              ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                          "a.FixedUpdate", "b.FixedUpdate", "a.Update", "a.OnDisable",
+                          "a.OnDestroy", "b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"));
   EXPECT_EQ(engine.scene().objectCount(), 0u);
 }
 

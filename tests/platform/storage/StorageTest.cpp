@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -192,6 +195,83 @@ TEST(Storage, CopyKeepsTheSource) {
   EXPECT_FALSE(storage.Copy(folder / "gone.dat", folder / "copy/save.dat", &error));
   EXPECT_NE(error.find(folder / "gone.dat"), std::string::npos) << error;
   EXPECT_EQ(storage.ReadAllText(folder / "copy/save.dat"), "content");
+}
+
+TEST(Storage, DataFolderProblemNamesWhatIsInTheWay) {
+  test::TempFolder folder;
+  std::ofstream(folder / "plain") << "x";
+  fs::create_directory(folder / "made");
+  const struct {
+    std::string dataFolder;
+    std::string problem;
+  } cases[] = {
+      {folder / "made", ""},
+      {folder / "new/deeper", ""},
+      {folder / "plain", "it is a file"},
+      {folder / "plain/below", "'" + (folder / "plain") + "' is a file"},
+      {"/dev/null/below", "'/dev/null' is not a folder"},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = Storage(c.dataFolder).DataFolderProblem();
+    if (c.problem.empty()) {
+      EXPECT_EQ(problem, "") << c.dataFolder;
+    } else {
+      EXPECT_EQ(problem, "the data folder '" + c.dataFolder + "' is not usable: " + c.problem);
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder / "new")) << "the check creates nothing";
+}
+
+TEST(Storage, DataFolderProblemNamesAFolderThatCannotBeWritten) {
+  test::TempFolder folder;
+  fs::create_directory(folder / "locked");
+  fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access((folder / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes anywhere";
+  EXPECT_EQ(Storage(folder / "locked/sub").DataFolderProblem(),
+            "the data folder '" + (folder / "locked/sub") + "' is not usable: cannot write in '" +
+                (folder / "locked") + "': Permission denied");
+}
+
+// A child killed by the file size limit's signal in the middle of writing `path`.
+void WriteAndDie(const std::string& path) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit none{0, 0};
+    const rlimit tiny{16, 16};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    Storage("/unused").WriteAllText(path, std::string(4096, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "killed mid-write";
+}
+
+TEST(Storage, StaleTemporariesGoAndEverythingElseStays) {
+  test::TempFolder folder;
+  Storage storage(folder.path());
+  const std::string path = folder / "save.dat";
+  ASSERT_TRUE(storage.WriteAllText(path, "good"));
+  WriteAndDie(path);
+  WriteAndDie(path);
+  ASSERT_EQ(NamesIn(folder.path()).size(), 3u) << "two interrupted writes left their files";
+
+  // A writer that still runs (process 1 always does) keeps its file, as do other names.
+  const std::vector<std::string> kept = {".save.dat.tmp-1-0", ".save.dat.tmp-x-1",
+                                         ".other.dat.tmp-99999999-0", "save.dat",
+                                         "save.dat.tmp-99999999-0"};
+  for (const std::string& name : kept) {
+    if (name != "save.dat") std::ofstream(folder / name) << "?";
+  }
+  EXPECT_EQ(storage.RemoveStaleTemporaries(path), 2);
+  std::vector<std::string> sorted = kept;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(NamesIn(folder.path()), sorted);
+  EXPECT_EQ(storage.ReadAllText(path), "good");
+  EXPECT_EQ(storage.RemoveStaleTemporaries(folder / "missing/save.dat"), 0);
 }
 
 // Sets or clears environment variables for one test and puts them back afterwards.

@@ -51,18 +51,12 @@ TEST(Format, ArgumentTextIsNotReinterpreted) {
   EXPECT_EQ(Format("{0} {1}", "{1}", "x"), "{1} x");
 }
 
-TEST(FormatDeathTest, BadPlaceholdersAssertInDebugAndStayInRelease) {
+TEST(FormatDeathTest, BadPlaceholdersStopTheProgramInEveryBuild) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const char* patterns[] = {"a{1}b", "{",      "{x}",          "}", "{0", "{-1}",
                             "{ 0}",  "{0:00}", "{99999999999}"};
   for (const char* pattern : patterns) {
-    EXPECT_DEBUG_DEATH(
-        {
-          const std::string out = Format(pattern, 1);
-          EXPECT_EQ(out, pattern);
-        },
-        "Format")
-        << pattern;
+    EXPECT_DEATH(Format(pattern, 1), "Format") << pattern;
   }
 }
 

@@ -47,7 +47,7 @@ TEST(NumberFormat, NonFiniteValuesHaveNames) {
 
 TEST(NumberFormatDeathTest, FormatNumberAssertsOnOtherPatterns) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEBUG_DEATH(FormatNumber(3, "#0.0"), "only formats made of '0'");
+  EXPECT_DEATH(FormatNumber(3, "#0.0"), "only formats made of '0'");
 }
 
 TEST(NumberFormat, FormatWholeRoundsHalvesToEven) {

@@ -22,8 +22,8 @@ TEST(Clock, PhysicsCatchesUpInWholeFixedSteps) {
     int frames;
     int expectedSteps;
   };
-  for (const Case c : {Case{0.02, 50, 50}, Case{1.0 / 60.0, 60, 50}, Case{0.05, 4, 10},
-                       Case{0.01, 7, 3}}) {
+  for (const Case c :
+       {Case{0.02, 50, 50}, Case{1.0 / 60.0, 60, 50}, Case{0.05, 4, 10}, Case{0.01, 7, 3}}) {
     Clock clock;
     int steps = 0;
     for (int i = 0; i < c.frames; ++i) steps += StepsIn(clock, c.frame);

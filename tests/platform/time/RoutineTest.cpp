@@ -24,7 +24,9 @@ class FrameMarker : public Component {
   static std::string Frame() { return std::to_string(Engine::Current().clock().frameCount()); }
 };
 
-void Note(const std::string& what) { Journal().push_back(what + " " + FrameMarker::Frame()); }
+void Note(const std::string& what) {
+  Journal().push_back(what + " " + FrameMarker::Frame());
+}
 
 class RoutineTest : public ::testing::Test {
  protected:

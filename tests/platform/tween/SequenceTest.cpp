@@ -29,7 +29,7 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackKeepTheirPlaces) {
   FloatHolder& b = NewHolder();
   FloatHolder& c = NewHolder();
   FloatHolder& d = NewHolder();
-  SequenceHandle sequence = tween::Sequence();
+  SequenceHandle sequence = tween::Sequence(Owner());
   sequence
       .Append(TweenValue(a, 1.0f, 0.5f).OnComplete(Note("a")))  // 0 .. 0.5
       .Join(TweenValue(b, 1.0f, 0.2f)
@@ -58,7 +58,7 @@ TEST_F(SequenceTest, ZeroLengthFadesAroundAnIntervalFireInOrder) {
   // shows at once, and the first call's closing fade hides it half a second later.
   FloatHolder& label = NewHolder(0.0f);
   const auto compliment = [&] {
-    return tween::Sequence()
+    return tween::Sequence(Owner())
         .Append(TweenValue(label, 1.0f, 0.0f))
         .AppendInterval(1.5f)
         .Append(TweenValue(label, 0.0f, 0.0f));
@@ -86,7 +86,9 @@ TEST_F(SequenceTest, ZeroLengthFadesAroundAnIntervalFireInOrder) {
   EXPECT_FALSE(second.IsActive());
 
   // Two zero-length tweens at the same moment write in the order they were appended.
-  tween::Sequence().Append(TweenValue(label, 1.0f, 0.0f)).Append(TweenValue(label, 0.25f, 0.0f));
+  tween::Sequence(Owner())
+      .Append(TweenValue(label, 1.0f, 0.0f))
+      .Append(TweenValue(label, 0.25f, 0.0f));
   Frames(1);
   EXPECT_EQ(label.value, 0.25f);
 }
@@ -97,7 +99,7 @@ TEST_F(SequenceTest, JoinedTweenCompletesInsideTheSequenceWhileItsPartnerGoesOn)
   FloatHolder& alpha = NewHolder(1.0f);
   uint64_t fadedIn = 0;
   uint64_t doneIn = 0;
-  tween::Sequence()
+  tween::Sequence(Owner())
       .Append(tween::Move(popup, {0.0f, 100.0f, 0.0f}, 3.5f))
       .Join(TweenValue(alpha, 0.0f, 0.7f).SetDelay(0.1f).OnComplete([&] { fadedIn = frame(); }))
       .OnComplete([&] { doneIn = frame(); });
@@ -143,7 +145,7 @@ TEST_F(SequenceTest, LoopsReplayOrReverseTheTimeline) {
     FloatHolder& beside = NewHolder(0.0f);
     int callbacks = 0;
     int completions = 0;
-    tween::Sequence()
+    tween::Sequence(Owner())
         .Append(TweenValue(value, 1.0f, 0.5f).SetEase(Ease::kLinear))
         .Append(TweenValue(value, 2.0f, 0.5f).SetEase(Ease::kLinear))
         .Join(TweenValue(beside, 1.0f, 0.5f).SetEase(Ease::kLinear))
@@ -171,7 +173,7 @@ TEST_F(SequenceTest, KillingASequenceStopsItsTweensWithoutCallbacks) {
   FloatHolder& b = NewHolder();
   TweenHandle first = TweenValue(a, 1.0f, 0.5f).OnComplete(Note("a"));
   TweenHandle second = TweenValue(b, 1.0f, 0.5f).OnComplete(Note("b"));
-  SequenceHandle sequence = tween::Sequence()
+  SequenceHandle sequence = tween::Sequence(Owner())
                                 .Append(first)
                                 .Append(second)
                                 .AppendCallback(Note("end"))
@@ -190,7 +192,7 @@ TEST_F(SequenceTest, KillingASequenceStopsItsTweensWithoutCallbacks) {
 TEST_F(SequenceTest, CompletingASequencePlaysTheRestAtOnce) {
   FloatHolder& a = NewHolder();
   FloatHolder& b = NewHolder();
-  SequenceHandle sequence = tween::Sequence()
+  SequenceHandle sequence = tween::Sequence(Owner())
                                 .Append(TweenValue(a, 1.0f, 0.5f).OnComplete(Note("a")))
                                 .AppendCallback(Note("middle"))
                                 .Append(TweenValue(b, 1.0f, 0.5f).OnComplete(Note("b")))
@@ -206,7 +208,7 @@ TEST_F(SequenceTest, KillingATargetReachesIntoSequencesAndTheRestPlaysOn) {
   Node& node = NewNode();
   FloatHolder& holder = NewHolder();
   Node& doomed = NewNode("doomed");
-  tween::Sequence()
+  tween::Sequence(Owner())
       .Append(tween::LocalMove(node, {1.0f, 0.0f, 0.0f}, 0.5f).OnComplete(Note("move")))
       .Join(tween::LocalMove(doomed, {1.0f, 0.0f, 0.0f}, 0.5f).OnComplete(Note("doomed")))
       .Append(TweenValue(holder, 1.0f, 0.5f).OnComplete(Note("value")))

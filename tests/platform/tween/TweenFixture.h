@@ -57,10 +57,18 @@ class TweenTest : public ::testing::Test {
     return tween::Float(
         holder, [h] { return h->value; }, [h](float v) { h->value = v; }, to, duration);
   }
+  /// The object that owns the sequences of a test.
+  SceneObject& Owner() {
+    if (!owner_) owner_ = &engine.scene().CreateObject("owner");
+    return *owner_;
+  }
   void Frames(int count) { engine->RunFrames(count, kFrame); }
   uint64_t frame() { return engine->clock().frameCount(); }
 
   TestEngine engine;
+
+ private:
+  SceneObject* owner_ = nullptr;
 };
 
 }  // namespace fw::test

@@ -172,9 +172,9 @@ TEST_F(TweenKill, SceneChangeEndsEveryTweenWithoutCallbacks) {
   FloatHolder& holder = NewHolder(0.0f);
   int callbacks = 0;
   TweenValue(holder, 1.0f, 0.5f).OnComplete([&] { ++callbacks; });
-  tween::Sequence().AppendInterval(0.2f).AppendCallback([&] { ++callbacks; });
+  tween::Sequence(Owner()).AppendInterval(0.2f).AppendCallback([&] { ++callbacks; });
   Frames(5);
-  engine->ReplaceScene(std::make_unique<Scene>("next", &*engine));
+  engine->ReplaceScene(engine->NewScene("next"));
   EXPECT_EQ(engine->tweens().liveCount(), 0u);
   Frames(60);
   EXPECT_EQ(callbacks, 0);

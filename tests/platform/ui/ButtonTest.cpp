@@ -37,7 +37,7 @@ class ButtonTest : public UiTest {
     counter = &scene().CreateObject("panel").AddComponent<ClickCounter>();
     button->target = counter;
     button->method = "OnBattleButton";
-    button->onClick.push_back([this] { ++codeClicks; });
+    button->onClick.Add(*button, [this] { ++codeClicks; });
   }
 
   static constexpr Vector2 kOnButton{270, 480};  // the button spans 220..320 x 455..505

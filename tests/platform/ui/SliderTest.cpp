@@ -19,7 +19,7 @@ class SliderTest : public UiTest {
     RectNode& area = MakeRect(*slider, "fill area", FullStretch());
     fill = &MakeImage(area, "fill", FullStretch());
     slider->fillRect = fill->rectNode();
-    slider->onValueChanged = [this](float v) { changes.push_back(v); };
+    slider->onValueChanged.Add(*slider, [this](float v) { changes.push_back(v); });
   }
 
   float FillWidth() const { return fill->screenRect().width; }

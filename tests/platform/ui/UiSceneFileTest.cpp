@@ -64,7 +64,7 @@ TEST_F(UiSceneFileTest, EveryUiComponentLoadsFromAFile) {
   EXPECT_EQ(stick.mode, JoystickMode::kFixed);
   EXPECT_FLOAT_EQ(stick.deadZone, 0.2f);
 
-  EXPECT_TRUE(UiSystem::Current().Raycast({270, 480}).empty()) << "the group blocks no ray casts";
+  EXPECT_TRUE(engine->ui().Raycast(scene(), {270, 480}).empty()) << "the group blocks no ray casts";
 }
 
 TEST_F(UiSceneFileTest, BadUiFieldsAreRejected) {

@@ -18,7 +18,7 @@ class UiRaycastTest : public UiTest {
  protected:
   std::vector<std::string> HitNames(Vector2 at) {
     std::vector<std::string> names;
-    for (const UiRaycastResult& hit : UiSystem::Current().Raycast(at)) {
+    for (const UiRaycastResult& hit : engine->ui().Raycast(scene(), at)) {
       names.push_back(hit.object->name());
     }
     return names;
@@ -39,7 +39,7 @@ TEST_F(UiRaycastTest, HitsComeTopmostFirst) {
   EXPECT_THAT(HitNames({10, 10}), ElementsAre("background"));
   EXPECT_THAT(HitNames({-1, 10}), IsEmpty()) << "off the screen";
 
-  const std::vector<UiRaycastResult> hits = UiSystem::Current().Raycast({270, 480});
+  const std::vector<UiRaycastResult> hits = engine->ui().Raycast(scene(), {270, 480});
   EXPECT_EQ(hits[0].sortOrder, 1);
   EXPECT_EQ(hits[2].depth, 2) << "icon lies under panel under the canvas";
   EXPECT_GT(hits[1].drawIndex, hits[2].drawIndex);

@@ -31,7 +31,7 @@ TEST_F(UiTweensTest, ValueMovesTheSliderThroughItsSetter) {
   Slider& slider = MakeRect(canvas, "bar", Centered({400, 40})).object().AddComponent<Slider>();
   slider.maxValue = 10;
   std::vector<float> seen;
-  slider.onValueChanged = [&](float v) { seen.push_back(v); };
+  slider.onValueChanged.Add(slider, [&](float v) { seen.push_back(v); });
   tween::Value(slider, 7, 0.3f, true);
   engine.Advance(0.5, 0.02);
   EXPECT_EQ(slider.value(), 7);
