@@ -9,7 +9,7 @@ namespace app {
 
 /// How `play` and `shot` draw.
 struct ViewOptions {
-  int width = 540;  ///< --size WxH: the window or picture, in points (portrait by default).
+  int width = 540;  ///< --size WxH: the window in points, the picture in pixels (portrait).
   int height = 960;
   bool fullscreen = false;        ///< --fullscreen
   std::string out;                ///< --out FILE.png: where shot writes
