@@ -8,6 +8,8 @@
 #include "app/core/AssetCheck.h"
 #include "app/core/CommandLine.h"
 #include "app/core/HeadlessRun.h"
+#include "app/window/PlayCommand.h"
+#include "app/window/ShotCommand.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   }
   if (line->command == "check") return app::CheckAssets(*line, std::cout, std::cerr);
   if (line->command == "sim") return app::RunHeadless(*line, std::cout, std::cerr);
+  if (line->command == "play") return app::RunPlay(*line, std::cout, std::cerr);
+  if (line->command == "shot") return app::RunShot(*line, std::cout, std::cerr);
   std::cout << app::UsageText(line->topic);
   return 0;
 }

@@ -6,7 +6,7 @@ find_package(Threads REQUIRED)
 
 if(FERROWISP_APP)
   find_package(SDL2 REQUIRED)
-  find_package(OpenGL REQUIRED)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()
 if(FERROWISP_TESTS)
   find_package(GTest REQUIRED)

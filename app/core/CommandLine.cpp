@@ -96,6 +96,7 @@ bool SetSeed(CommandLine& line, const std::string& value, std::string* error) {
   unsigned long long seed = 0;
   if (!ReadWhole("--seed", value, 0, UINT64_MAX, &seed, error)) return false;
   line.seed = seed;
+  line.view.seed = seed;
   return true;
 }
 
@@ -112,6 +113,23 @@ bool SetJson(CommandLine& line, const std::string&, std::string*) {
   return true;
 }
 
+bool SetView(CommandLine& line, const char* option, const std::string& value, std::string* error) {
+  return SetViewOption(line.view, option, value, error);
+}
+bool SetSize(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--size", v, e);
+}
+bool SetOut(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--out", v, e);
+}
+bool SetSeconds(CommandLine& l, const std::string& v, std::string* e) {
+  return SetView(l, "--seconds", v, e);
+}
+bool SetFullscreen(CommandLine& line, const std::string&, std::string*) {
+  line.view.fullscreen = true;
+  return true;
+}
+
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--assets", "DIR",
@@ -120,13 +138,19 @@ const std::vector<Option>& Options() {
       {"--data-dir", "DIR", "keep the save file and the analytics log in DIR", SetDataDir},
       {"--scene", "NAME", "the scene to run (default PhxControl)", SetScene},
       {"--levels", "N", "how many levels to play one after another (default 1)", SetLevels},
-      {"--seed", "S", "the random seed, a whole number (default 1)", SetSeed},
+      {"--seed", "S", "the random seed, a whole number, for runs that repeat (sim: default 1)",
+       SetSeed},
       {"--frame-seconds", "F", "the length of one frame in game seconds (default 1/60)",
        SetFrameSeconds},
       {"--max-game-seconds", "T", "give a level up as a timeout after T game seconds (default 600)",
        SetMaxGameSeconds},
       {"--json", "", "one JSON object per level and a summary object, and no progress display",
        SetJson},
+      {"--size", "WxH", "the window in points, or the picture in pixels (default 540x960)",
+       SetSize},
+      {"--fullscreen", "", "play fullscreen (F11 or Alt+Enter toggles it)", SetFullscreen},
+      {"--out", "FILE.png", "where the picture goes (required)", SetOut},
+      {"--seconds", "T", "game seconds to run (shot: default 8; play: no limit)", SetSeconds},
   };
   return options;
 }
@@ -148,12 +172,20 @@ const std::vector<Command>& Commands() {
        {"--assets", "--data-dir", "--scene", "--levels", "--seed", "--frame-seconds",
         "--max-game-seconds", "--json"},
        {}},
-      {"play", "play", "play in a window", {}, "the game window is not part of this build yet"},
+      {"play",
+       "play",
+       "play in a window: the mouse or a finger steers and presses, so do WASD or\n"
+       "the arrow keys and a gamepad's left stick; Tab picks a button, Enter presses\n"
+       "it; Esc pauses; F3 statistics, F4 colliders, F11 fullscreen, F12 a\n"
+       "screenshot into the data folder. With no display the autopilot plays\n"
+       "headless, with a status line and a screenshot every 10 game seconds",
+       {"--assets", "--data-dir", "--scene", "--size", "--fullscreen", "--seconds", "--seed"},
+       {}},
       {"shot",
        "shot",
-       "save a picture of a scene",
-       {},
-       "the game window is not part of this build yet"},
+       "let the autopilot play --seconds with no window, then save the frame as PNG",
+       {"--assets", "--data-dir", "--scene", "--size", "--out", "--seconds", "--seed"},
+       {}},
   };
   return commands;
 }
@@ -300,6 +332,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
     if (!g.option->set(line, g.value, error)) return std::nullopt;
+  }
+  if (line.command == "shot" && line.view.out.empty()) {
+    Fail(error, "shot needs --out FILE.png (see ferrowisp help shot)");
+    return std::nullopt;
   }
   return line;
 }

@@ -46,8 +46,6 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
       {{"--speed", "3"}, "unknown option --speed"},
       {{"sim", "-x"}, "unknown option -x"},
       {{"fly"}, "unknown command \"fly\""},
-      {{"play"}, "play: the game window is not part of this build yet"},
-      {{"shot"}, "shot: the game window is not part of this build yet"},
       {{"sim", "--levels", "0"}, "--levels needs a whole number from 1 to 100000, got \"0\""},
       {{"sim", "--levels", "12x"}, "--levels needs a whole number"},
       {{"sim", "--seed", "-1"}, "--seed needs a whole number from 0 to"},
@@ -56,6 +54,16 @@ TEST(CommandLine, RejectsBadArgumentsNamingThem) {
       {{"sim", "--frame-seconds", "1"}, "at most 0.25, got \"1\""},
       {{"sim", "--max-game-seconds", "nan"}, "--max-game-seconds needs a number of seconds"},
       {{"sim", "--json=yes"}, "--json takes no value"},
+      {{"shot"}, "shot needs --out FILE.png"},
+      {{"play", "--size", "540"}, "--size needs WIDTHxHEIGHT"},
+      {{"play", "--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"play", "--size", "540x960x2"}, "--size needs WIDTHxHEIGHT"},
+      {{"shot", "--out", "a.png", "--seconds", "-1"}, "--seconds needs a number"},
+      {{"shot", "--out", "a.png", "--seconds", "nan"}, "--seconds needs a number"},
+      {{"shot", "--out", "a.png", "--seed", "-3"}, "--seed needs a whole number"},
+      {{"play", "--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"play", "--out", "a.png"}, "play does not take --out"},
+      {{"sim", "--size", "10x10"}, "sim does not take --size"},
       {{"sim", "fast"}, "unexpected argument \"fast\""},
       // Options a command does not use are refused, not ignored.
       {{"check", "--levels", "3"}, "check does not take --levels"},
@@ -102,6 +110,27 @@ TEST(CommandLine, HelpAnswersForTheCommandGiven) {
   }
 }
 
+TEST(CommandLine, ReadsTheWindowAndShotOptions) {
+  std::string error;
+  auto line = ParseCommandLine({"shot", "--out", "f.png", "--size=300x200", "--seconds", "2.5",
+                                "--seed", "7", "--scene", "Menu"},
+                               &error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->command, "shot");
+  EXPECT_EQ(line->view.out, "f.png");
+  EXPECT_EQ(line->view.width, 300);
+  EXPECT_EQ(line->view.height, 200);
+  EXPECT_EQ(line->view.seconds, 2.5);
+  EXPECT_EQ(line->view.seed, 7u);
+  EXPECT_EQ(line->scene, "Menu");
+  auto play = ParseCommandLine({"play", "--fullscreen"}, &error);
+  ASSERT_TRUE(play) << error;
+  EXPECT_TRUE(play->view.fullscreen);
+  EXPECT_EQ(play->view.width, 540);
+  EXPECT_EQ(play->view.height, 960);
+  EXPECT_FALSE(play->view.seconds) << "play runs until closed";
+}
+
 TEST(CommandLine, ASceneMayBeNamedByItsFile) {
   std::string error;
   EXPECT_EQ(ParseCommandLine({"sim", "--scene", "PhxControl.json"}, &error)->scene, "PhxControl");
@@ -112,7 +141,8 @@ TEST(CommandLine, UsageListsEveryCommandWithTheOptionsItTakes) {
   const std::string all = UsageText();
   for (const char* word :
        {"help", "check", "sim", "play", "shot", "--assets DIR", "--data-dir DIR", "--scene NAME",
-        "--levels N", "--seed S", "--frame-seconds F", "--max-game-seconds T", "--json"}) {
+        "--levels N", "--seed S", "--frame-seconds F", "--max-game-seconds T", "--json",
+        "--size WxH", "--fullscreen", "--out FILE.png", "--seconds T"}) {
     EXPECT_THAT(all, HasSubstr(word));
   }
   const std::string check = UsageText("check");
