@@ -20,7 +20,7 @@ constexpr float kBreakOffDistance = 8;
 constexpr float kRunUpDistance = 18;
 constexpr float kBreakOffTurn = 110;
 // From this far inside the map's edge the pilot turns back toward the middle.
-constexpr float kEdgeMargin = 12;
+constexpr float kEdgeMargin = 10;
 
 float Heading(float x, float z) {
   return std::atan2(x, z) * fw::mathf::kRad2Deg;

@@ -17,7 +17,7 @@ namespace app {
 class PilotSteering {
  public:
   /// Keeps this far from the map's edge, in units from the centre along each axis.
-  static constexpr float kMapHalfSize = 84;
+  static constexpr float kMapHalfSize = 90;
 
   explicit PilotSteering(PilotDice& dice) : dice_(dice) {}
 

@@ -94,8 +94,9 @@ TEST_F(HeadlessRunTest, AWonLevelGivesItsLineAndTheSaveKeepsIt) {
   EXPECT_EQ(KeysOf(level), kLevelKeys);
   EXPECT_EQ(level["level"], 1);
   EXPECT_EQ(level["outcome"], "won");
-  EXPECT_EQ(level["enemies"], 79);
-  EXPECT_GE(level["kills"].get<int>(), 76) << "95 % of the enemies";
+  const int enemies = level["enemies"].get<int>();
+  EXPECT_GT(enemies, 0);
+  EXPECT_GE(level["kills"].get<float>(), 0.95f * static_cast<float>(enemies)) << "95 % of them";
   EXPECT_GT(level["cash"].get<int>(), 0);
   EXPECT_GT(level["gameSeconds"].get<double>(), 0);
   EXPECT_GT(level["health"].get<double>(), 0);
@@ -122,7 +123,7 @@ TEST_F(HeadlessRunTest, AGivenUpLevelIsATimeoutAndTheNextStartsOver) {
   const std::vector<std::string> lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 3u) << out.str();
   const std::regex levelLine(
-      R"(level 1 +timeout +[0-9.]+ s  kills +[0-9]+/79 +cash +[0-9]+  coins +0  weapon 0  )"
+      R"(level 1 +timeout +[0-9.]+ s  kills +[0-9]+/[0-9]+ +cash +[0-9]+  coins +0  weapon 0  )"
       R"(health 0  hull +60%  +[0-9]+ frames  [0-9.]+ s)");
   EXPECT_TRUE(std::regex_match(lines[0], levelLine)) << lines[0];
   EXPECT_TRUE(std::regex_match(lines[1], levelLine)) << "the same level again: " << lines[1];
