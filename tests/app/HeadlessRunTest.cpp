@@ -80,9 +80,10 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
 }
 
 TEST_F(HeadlessRunTest, AWonLevelGivesItsLineAndTheSaveKeepsIt) {
-  // A player who has bought everything: a real run of the level that is quick to win.
+  // A player far up the upgrades, with coins put by: a real run of the level, quick to win, whose
+  // claim buys the last weapon upgrade and leaves the health one at its top.
   std::ofstream(data / "ferrowisp.dat")
-      << R"({"level":0,"coins":0,"weaponLevel":4,"healthLevel":4})";
+      << R"({"level":0,"coins":1000,"weaponLevel":3,"healthLevel":4})";
   CommandLine line = Line("sim");
   line.seed = 3;
   line.json = true;
@@ -100,9 +101,10 @@ TEST_F(HeadlessRunTest, AWonLevelGivesItsLineAndTheSaveKeepsIt) {
   EXPECT_GT(level["cash"].get<int>(), 0);
   EXPECT_GT(level["gameSeconds"].get<double>(), 0);
   EXPECT_GT(level["health"].get<double>(), 0);
-  EXPECT_EQ(level["weaponLevel"], 4);
-  EXPECT_DOUBLE_EQ(level["coins"].get<double>(), level["cash"].get<double>())
-      << "nothing left to buy: the claimed cash is all there";
+  EXPECT_EQ(level["weaponLevel"], 4) << "bought";
+  EXPECT_EQ(level["healthLevel"], 4);
+  EXPECT_DOUBLE_EQ(level["coins"].get<double>(), 1000 + level["cash"].get<double>() - 1600)
+      << "all the cash claimed, the upgrade's price paid";
   const auto summary = nlohmann::ordered_json::parse(lines[1]);
   EXPECT_EQ(KeysOf(summary), (std::vector<std::string>{"summary", "levelsWon", "levelsLost",
                                                        "wallSeconds", "gameSeconds"}));
