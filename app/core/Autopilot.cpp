@@ -30,6 +30,7 @@ void Autopilot::Begin(game::GameManager& manager, double seconds) {
   phase_ = Phase::kMenu;
   waitUntil_ = seconds + dice_.Range(kMenuLookMin, kMenuLookMax);
   holding_ = false;
+  camera_ = nullptr;
   steering_.Reset();
   shop_.Reset();
   if (manager.enemyManager) {
@@ -84,7 +85,9 @@ void Autopilot::Steer(game::HovercraftControl& hovercraft, double seconds) {
     holding_ = true;
     return;
   }
-  const fw::Camera* camera = fw::MainCamera();
+  // Looked up once per level: a search of the scene every frame would cost what the scene holds.
+  if (!camera_) camera_ = fw::MainCamera();
+  const fw::Camera* camera = camera_.Get();
   const float cameraYaw = camera ? camera->node().eulerAngles().y : 0.0f;
   const fw::Node& hull = hovercraft.node();
   const fw::Vector2 want =

@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/hovercraft/HovercraftControl.h"
 #include "platform/input.h"
+#include "platform/render.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ class Autopilot {
   ShopPilot shop_;
   LevelEnemies enemies_;
   fw::Handle<game::GameManager> manager_;
+  fw::Handle<fw::Camera> camera_;
   Phase phase_ = Phase::kMenu;
   double waitUntil_ = 0;
   bool holding_ = false;

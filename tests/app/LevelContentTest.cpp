@@ -18,6 +18,7 @@
 #include "game/hovercraft/ExplodingProjectile.h"
 #include "game/hovercraft/HovercraftControl.h"
 #include "game/services/DefaultObjectPool.h"
+#include "game/ui/BaseScreen.h"
 #include "game/ui/UIManager.h"
 #include "platform/assets.h"
 #include "platform/physics.h"
@@ -188,6 +189,20 @@ TEST_F(LevelContentTest, VehiclesPatrolShootAndCount) {
         << tagged->name() << " counts as an enemy that can never die";
   }
   EXPECT_GE(manager->ui->CashPool().poolCapacity, 30) << "the claim's burst takes 30 coins";
+}
+
+TEST_F(LevelContentTest, EveryScreenIsThereWithTheHud) {
+  game::UIManager& ui = *manager->ui;
+  using Screen = game::UIManager::Screen;
+  for (const Screen screen : {Screen::MENU_PANEL, Screen::GAME_PLAY_PANEL,
+                              Screen::LEVEL_COMPLETE_PANEL, Screen::LEVEL_FAILED_PANEL}) {
+    EXPECT_NE(ui.FindByScreen(screen), nullptr) << static_cast<int>(screen);
+  }
+  EXPECT_TRUE(ui.levelTxt && ui.coinsTxt && ui.cashTarget && ui.coinSprite && ui.slider);
+  EXPECT_EQ(ui.levelTxt->text, "LEVEL 1");
+  EXPECT_EQ(ui.coinsTxt->text, "0000");
+  EXPECT_TRUE(manager->enemyManager->stageProgressBar);
+  EXPECT_TRUE(ui.FindByScreen(Screen::MENU_PANEL)->object().activeSelf()) << "the menu shows";
 }
 
 TEST_F(LevelContentTest, EveryUpgradeLevelIsAFeltImprovementThatCanBeBought) {
