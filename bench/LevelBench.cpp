@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,13 +58,20 @@ void BM_SimOneLevel(benchmark::State& state) {
   double gameSeconds = 0;
   double wallSeconds = 0;
   for (auto _ : state) {
+    // A fresh folder: every run is a new player's first level.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ferrowisp-bench-sim-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     app::CommandLine line = BenchLine();
     line.command = "sim";
-    line.dataDir.clear();  // a fresh folder: every run is a new player's first level
+    line.dataDir = folder.string();
     line.json = true;
     std::ostringstream out, err;
     const auto start = std::chrono::steady_clock::now();
-    if (app::RunHeadless(line, out, err) != 0) {
+    const int status = app::RunHeadless(line, out, err);
+    std::filesystem::remove_all(folder);
+    if (status != 0) {
       state.SkipWithError(err.str().c_str());
       return;
     }
