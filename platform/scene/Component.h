@@ -111,13 +111,12 @@ class Component : public Referenceable {
   bool destroyed_ = false;
 };
 
-/// The engine modules' door to component hooks (physics contacts, the frame phases).
+/// The engine modules' door to component hooks (physics contacts, the frame phases). A contact
+/// callback runs under a FreeGuard: it may destroy its own object at once.
 struct ComponentEvents {
-  static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-  static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
-  static void CollisionEnter(Component& c, const Collision& collision) {
-    c.OnCollisionEnter(collision);
-  }
+  static void TriggerEnter(Component& c, Collider& other);
+  static void TriggerExit(Component& c, Collider& other);
+  static void CollisionEnter(Component& c, const Collision& collision);
   static void FixedUpdate(Component& c) { c.FixedUpdate(); }
   static void Update(Component& c) { c.Update(); }
   static void LateUpdate(Component& c) { c.LateUpdate(); }

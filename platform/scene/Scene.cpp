@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
+#include "platform/log/Log.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
 
@@ -42,7 +44,6 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
   if (object.destroyed_) return;
   if (!context_) {
     DestroyObjectNow(object);
-    Sweep();
     return;
   }
   pending_.push_back({object.handleId(), true, context_->clock().timeAsDouble() + delaySeconds});
@@ -53,7 +54,6 @@ void Scene::Destroy(Component& component, float delaySeconds) {
   if (component.destroyed_) return;
   if (!context_) {
     DestroyComponentNow(component);
-    Sweep();
     return;
   }
   pending_.push_back(
@@ -61,13 +61,13 @@ void Scene::Destroy(Component& component, float delaySeconds) {
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
+  FreeGuard guard(*this);
   DestroyObjectNow(object);
-  if (iterating_ == 0) Sweep();
 }
 
 void Scene::DestroyImmediate(Component& component) {
+  FreeGuard guard(*this);
   DestroyComponentNow(component);
-  if (iterating_ == 0) Sweep();
 }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
@@ -121,25 +121,34 @@ void Scene::GoLive() {
   // a hook may look at (or hide) objects whose own hooks have not run yet.
   std::vector<Handle<SceneObject>> order;
   for (SceneObject* root : roots()) root->DeriveActivityQuietly(order);
-  ++iterating_;
+  FreeGuard guard(*this);
   SceneObject::RunActivationHooks(order);
-  --iterating_;
-  Sweep();
 }
 
 void Scene::Unload() {
-  ++iterating_;
-  for (SceneObject* root : roots()) DestroyObjectNow(*root);
-  --iterating_;
+  FreeGuard guard(*this);
+  // Hooks may make objects (a wreck cloned in an OnDestroy): they belong to this scene and go
+  // with it, so destroy in rounds until none is left. Should hooks keep making more, the later
+  // ones are made dormant, never awoken, and dropped without hooks.
+  constexpr int kRoundsWithHooks = 8;
+  for (int round = 0;; ++round) {
+    const std::vector<SceneObject*> left = roots();
+    if (left.empty()) break;
+    if (round == kRoundsWithHooks && live_) {
+      LogError("SCENE: objects made while " + name_ +
+               " unloads keep making more; the rest go without their hooks");
+      live_ = false;
+    }
+    for (SceneObject* root : left) DestroyObjectNow(*root);
+  }
   pending_.clear();
   awaitingStart_.clear();
   live_ = false;
-  Sweep();
 }
 
 template <class Hook>
 void Scene::ForEachRunnable(Hook hook) {
-  ++iterating_;
+  FreeGuard guard(*this);
   // Objects created during the walk are appended and first run on the next frame.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -151,12 +160,11 @@ void Scene::ForEachRunnable(Hook hook) {
       hook(*component);
     }
   }
-  --iterating_;
 }
 
 void Scene::RunStart() {
   if (awaitingStart_.empty()) return;
-  ++iterating_;
+  FreeGuard guard(*this);
   // By index: a Start may enable more components, which start in this pass too.
   for (size_t i = 0; i < awaitingStart_.size(); ++i) {
     Component* c = awaitingStart_[i].Get();
@@ -165,7 +173,6 @@ void Scene::RunStart() {
     c->Start();
   }
   awaitingStart_.clear();
-  --iterating_;
 }
 
 void Scene::RunFixedUpdate() {
@@ -193,9 +200,10 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::RunDestroyQueue(double gameTime) {
+  FreeGuard guard(*this);
   // Destroying may queue more (OnDestroy hooks); those due now are handled in the same pass.
   for (size_t i = 0; i < pending_.size();) {
-    if (pending_[i].dueTime > gameTime) {
+    if (pending_[i].dueTime > gameTime + Clock::kDueTolerance) {
       ++i;
       continue;
     }
@@ -209,7 +217,6 @@ void Scene::RunDestroyQueue(double gameTime) {
       DestroyComponentNow(static_cast<Component&>(*target));
     }
   }
-  Sweep();
 }
 
 void Scene::ComponentEnabled(Component& component) {
@@ -227,7 +234,7 @@ void Scene::MarkDestroyed(SceneObject& object) {
 
 void Scene::DestroyObjectNow(SceneObject& object) {
   if (object.destroyed_) return;
-  ++iterating_;
+  FreeGuard guard(*this);
   object.Deactivate();
   MarkDestroyed(object);
 
@@ -254,12 +261,12 @@ void Scene::DestroyObjectNow(SceneObject& object) {
     o->node_.ReleaseHandle();
     o->ReleaseHandle();
   }
-  --iterating_;
   needsSweep_ = true;
 }
 
 void Scene::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
+  FreeGuard guard(*this);
   SceneObject& owner = component.object();
   if (owner.activeInHierarchy_) owner.FireDisable(component);
   component.destroyed_ = true;
@@ -270,7 +277,7 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::Sweep() {
-  if (!needsSweep_ || iterating_ > 0) return;
+  if (!needsSweep_ || guards_ > 0) return;
   needsSweep_ = false;
   std::erase_if(objects_, [](const auto& o) { return !o || o->destroyed_; });
   for (auto& o : objects_) {

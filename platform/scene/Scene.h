@@ -57,7 +57,9 @@ class Scene {
   void Destroy(SceneObject& object, float delaySeconds = 0);
   /// Destroys one component at the end of the frame, or later.
   void Destroy(Component& component, float delaySeconds = 0);
-  /// Destroys at once: hooks run and handles read as none before this returns.
+  /// Destroys at once: hooks run and handles read as none before this returns. Inside a frame,
+  /// a hook or a callback the memory is freed once that returns (see FreeGuard), so a callback
+  /// may destroy its own object.
   void DestroyImmediate(SceneObject& object);
   void DestroyImmediate(Component& component);
 
@@ -96,7 +98,8 @@ class Scene {
 
   /// Makes a dormant scene live: its active objects are awoken and enabled, in order.
   void GoLive();
-  /// Destroys every object (hooks run); the scene is dormant and empty afterwards.
+  /// Destroys every object (hooks run), the objects those hooks make meanwhile included; the
+  /// scene is dormant and empty afterwards.
   void Unload();
   /// Runs Start for components that were enabled since the last call and have not started, in
   /// the order they were enabled (those enabled by a Start included). The engine calls it before
@@ -114,6 +117,7 @@ class Scene {
   void ComponentEnabled(Component& component);
 
  private:
+  friend class FreeGuard;
   struct PendingDestroy {
     HandleId target;  // an object or a component
     bool isObject;
@@ -132,7 +136,7 @@ class Scene {
   std::string name_;
   SceneContext* context_;
   bool live_ = false;
-  int iterating_ = 0;  // frame phases walking objects_; freeing waits for the sweep
+  int guards_ = 0;  // live FreeGuards: freeing waits for the last to end
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<PendingDestroy> pending_;
   std::vector<Handle<Component>> awaitingStart_;

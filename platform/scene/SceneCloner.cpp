@@ -92,7 +92,12 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
   } else {
     root.node_.MarkWorldStale();
   }
-  root.ApplyActivity();
+  // A clone placed under an object that is being destroyed goes with it.
+  if (parent && parent->object().destroyed()) {
+    DestroyImmediate(root);
+  } else {
+    root.ApplyActivity();
+  }
   return root;
 }
 

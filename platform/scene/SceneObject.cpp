@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/core/Assert.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {
@@ -29,6 +30,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
+    FreeGuard guard(*scene_);
     added.awoken_ = true;
     added.Awake();
     if (activeInHierarchy_ && added.enabled_ && !added.destroyed_) FireEnable(added);
@@ -90,21 +92,33 @@ void SceneObject::Activate() {
   // The whole subtree reads as active before the first hook runs.
   std::vector<Handle<SceneObject>> becameActive;
   DeriveActivityQuietly(becameActive);
+  FreeGuard guard(*scene_);
   RunActivationHooks(becameActive);
+}
+
+void SceneObject::DeriveInactivityQuietly(std::vector<Handle<SceneObject>>& becameInactive) {
+  // Below an inactive object everything is inactive already.
+  if (!activeInHierarchy_) return;
+  activeInHierarchy_ = false;
+  becameInactive.emplace_back(this);
+  for (Node* child : node_.children()) child->object().DeriveInactivityQuietly(becameInactive);
 }
 
 void SceneObject::Deactivate() {
   if (!activeInHierarchy_) return;
-  activeInHierarchy_ = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c && !c->destroyed_) FireDisable(*c);
-  }
-  scene_->ObjectDeactivated(*this);
-  const std::vector<Node*> children = node_.children();
-  for (Node* child : children) {
-    SceneObject& o = child->object();
-    if (o.node_.parent() == &node_) o.Deactivate();
+  // The whole subtree reads as inactive before the first OnDisable runs.
+  std::vector<Handle<SceneObject>> becameInactive;
+  DeriveInactivityQuietly(becameInactive);
+  FreeGuard guard(*scene_);
+  for (const Handle<SceneObject>& handle : becameInactive) {
+    SceneObject* o = handle.Get();
+    // Skipped when a hook destroyed it meanwhile or made it active again.
+    if (!o || o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size() && !o->activeInHierarchy_; ++i) {
+      Component* c = o->components_[i].get();
+      if (c && !c->destroyed_) o->FireDisable(*c);
+    }
+    if (!o->activeInHierarchy_) scene_->ObjectDeactivated(*o);
   }
 }
 

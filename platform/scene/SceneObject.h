@@ -141,6 +141,10 @@ class SceneObject final : public Referenceable {
   /// Awake / OnEnable for `objects`, engine components first, skipping any that a hook
   /// deactivated or destroyed meanwhile.
   static void RunActivationHooks(const std::vector<Handle<SceneObject>>& objects);
+  /// Clears the cached flag over the subtree without hooks, collecting (depth-first) the objects
+  /// that became inactive.
+  void DeriveInactivityQuietly(std::vector<Handle<SceneObject>>& becameInactive);
+  /// OnDisable for the subtree's components, parents first, once all of it reads as inactive.
   void Deactivate();
   void FireEnable(Component& component);
   void FireDisable(Component& component);

@@ -87,7 +87,7 @@ void RoutineScheduler::Park(RoutineRecord& record, coro::coroutine_handle<> at, 
       record.parkedAt = clock_.frameCount();
       break;
     case WaitKind::kPhysicsStep:
-      record.parkedAt = clock_.physicsStepCount();
+      record.parkedAt = physicsStepPhases_;
       break;
     case WaitKind::kEndOfFrame:
       record.parkedAt = endOfFramePhases_;
@@ -108,14 +108,15 @@ bool RoutineScheduler::Ready(const RoutineRecord& r) const {
     case WaitKind::kNextFrame:
       return clock_.frameCount() > r.parkedAt;
     case WaitKind::kPhysicsStep:
-      return clock_.physicsStepCount() > r.parkedAt;
+      return physicsStepPhases_ > r.parkedAt;
     case WaitKind::kEndOfFrame:
       return endOfFramePhases_ > r.parkedAt;
     case WaitKind::kGameSeconds:
-      // A tiny tolerance keeps a wait of exactly n frames from slipping a frame on rounding.
-      return clock_.frameCount() > r.parkedAt && clock_.timeAsDouble() + 1e-9 >= r.wakeTime;
+      return clock_.frameCount() > r.parkedAt &&
+             clock_.timeAsDouble() + Clock::kDueTolerance >= r.wakeTime;
     case WaitKind::kRealSeconds:
-      return clock_.frameCount() > r.parkedAt && clock_.realtimeAsDouble() + 1e-9 >= r.wakeTime;
+      return clock_.frameCount() > r.parkedAt &&
+             clock_.realtimeAsDouble() + Clock::kDueTolerance >= r.wakeTime;
   }
   return false;
 }
@@ -152,6 +153,7 @@ void RoutineScheduler::ResumeWaiting(bool (*matches)(WaitKind)) {
 }
 
 void RoutineScheduler::ResumeAfterPhysicsStep() {
+  ++physicsStepPhases_;
   ResumeWaiting([](WaitKind k) { return k == WaitKind::kPhysicsStep; });
 }
 

@@ -51,7 +51,8 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle routine) const;
   size_t count() const { return records_.size(); }
 
-  /// Resumes routines waiting for the physics step that just ended.
+  /// Resumes routines waiting for the physics step that just ran; the engine calls it while the
+  /// clock still reads that step.
   void ResumeAfterPhysicsStep();
   /// Resumes routines waiting for the next frame or for seconds of either clock.
   void ResumeFrame();
@@ -70,6 +71,7 @@ class RoutineScheduler {
 
   const Clock& clock_;
   uint64_t nextId_ = 1;
+  uint64_t physicsStepPhases_ = 0;
   uint64_t endOfFramePhases_ = 0;
   std::unordered_map<uint64_t, std::unique_ptr<RoutineRecord>> records_;
 };

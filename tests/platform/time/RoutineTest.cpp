@@ -90,6 +90,22 @@ TEST_F(RoutineTest, PhysicsStepWaitsResumeOncePerStep) {
   EXPECT_EQ(steps, 3);
 }
 
+Routine ReadClockAfterStep(float& deltaTime, float& time) {
+  co_await NextPhysicsStep();
+  deltaTime = Time::deltaTime();
+  time = Time::time();
+}
+
+// Resumed right after a physics step, a routine reads the step's clock, as FixedUpdate does.
+TEST_F(RoutineTest, AfterAPhysicsStepTheClockReadsTheStep) {
+  float deltaTime = -1, time = -1;
+  marker->StartRoutine(ReadClockAfterStep(deltaTime, time));
+  engine->RunFrame(0.06);  // three steps of 0.02 s; the routine resumes after the first
+  EXPECT_FLOAT_EQ(deltaTime, 0.02f);
+  EXPECT_FLOAT_EQ(time, 0.02f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.06f) << "the frame reads its own length again";
+}
+
 Routine WaitGame(float seconds, float& resumedAt) {
   co_await Seconds(seconds);
   resumedAt = Time::time();
