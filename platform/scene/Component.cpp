@@ -39,7 +39,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   FW_ASSERT(object_ && object_->activeInHierarchy(),
             "routines run only on objects active in the hierarchy");
   FreeGuard guard(scene());
-  return scene().routines().Start(std::move(routine), object_->handleId(), handleId());
+  return scene().routines().Start(std::move(routine), object_->routines_, &routines_);
 }
 
 void Component::StopRoutine(RoutineHandle& routine) {
@@ -48,7 +48,7 @@ void Component::StopRoutine(RoutineHandle& routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_ && object_->scene().hasContext()) scene().routines().StopAllOfComponent(handleId());
+  if (object_ && object_->scene().hasContext()) scene().routines().StopAll(routines_);
 }
 
 namespace {

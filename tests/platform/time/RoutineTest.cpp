@@ -198,6 +198,66 @@ TEST_F(RoutineTest, EndsWithItsDestroyedObject) {
   EXPECT_EQ(engine->routines().count(), 0u);
 }
 
+Routine Named(std::string name, Wait wait, int times) {
+  for (int i = 0; i < times; ++i) {
+    co_await wait;
+    Note(name);
+  }
+}
+
+// Whatever they wait for, routines due in the same phase resume in the order they were started.
+TEST_F(RoutineTest, RoutinesDueTogetherResumeInStartOrder) {
+  marker->StartRoutine(Named("seconds", Seconds(0.03f), 1));
+  marker->StartRoutine(Named("frames", NextFrame(), 2));
+  marker->StartRoutine(Named("real", RealSeconds(0.03f), 1));
+  engine.Step(2);
+  EXPECT_THAT(Journal(), ElementsAre("update 1", "frames 1", "late 1", "update 2", "seconds 2",
+                                     "frames 2", "real 2", "late 2"));
+}
+
+Routine StopsAnother(RoutineHandle& other, Component& owner) {
+  co_await NextFrame();
+  owner.StopRoutine(other);
+}
+
+TEST_F(RoutineTest, ARoutineStoppedByOneResumedBeforeItDoesNotResume) {
+  int ticks = 0;
+  RoutineHandle victim;
+  marker->StartRoutine(StopsAnother(victim, *marker));
+  victim = marker->StartRoutine(Forever(ticks));
+  engine.Step(2);
+  EXPECT_EQ(ticks, 1) << "only its first run, before the stop";
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+// A component's destruction ends the routines it started; its object's others go on.
+TEST_F(RoutineTest, ADestroyedComponentEndsOnlyItsOwnRoutines) {
+  int mine = 0, others = 0;
+  Probe& doomed = host->AddComponent<Probe>();
+  doomed.StartRoutine(Forever(mine));
+  marker->StartRoutine(Forever(others));
+  engine.scene().DestroyImmediate(doomed);
+  engine.Step(2);
+  EXPECT_EQ(mine, 1);
+  EXPECT_EQ(others, 3);
+  EXPECT_EQ(engine->routines().count(), 1u);
+}
+
+// Many waits stopped before they wake leave the one that stays on time.
+TEST_F(RoutineTest, StoppedWaitsLeaveTheRestOnTime) {
+  float resumed = -1;
+  for (int i = 0; i < 300; ++i) {
+    RoutineHandle stopped = marker->StartRoutine(WaitGame(5.0f, resumed));
+    marker->StopRoutine(stopped);
+    engine.Step(1);
+  }
+  const float startedAt = Time::time();
+  marker->StartRoutine(WaitGame(0.25f, resumed));
+  engine.Advance(0.5, 0.125);
+  EXPECT_NEAR(resumed, startedAt + 0.25f, 1e-4);
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
 Routine StopsItself(Component& owner, RoutineHandle& self, int& ticks) {
   for (;;) {
     if (++ticks == 2) owner.StopRoutine(self);
