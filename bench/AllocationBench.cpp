@@ -7,6 +7,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/SoldierScene.h"
 #include "game/GameTypes.h"
+#include "game/flow/GameManager.h"
 #include "platform/assets.h"
 #include "platform/input.h"
 
@@ -35,6 +36,7 @@ void BM_AllocationsSoldiersTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsSoldiersTurning)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The game's level, on its menu (0) or playing after a tap on the menu (1).
 void BM_AllocationsLevelScene(benchmark::State& state) {
   Screen::SetSize(1080, 1920);
   std::string error;
@@ -48,13 +50,22 @@ void BM_AllocationsLevelScene(benchmark::State& state) {
   options.assetsFolder = FERROWISP_ASSETS_DIR;
   Engine engine(std::move(options));
   game::RegisterGameTypes(engine.types());
+  ScriptedInput input;
+  engine.input().SetSource(&input);
   if (!engine.LoadSceneNow("PhxControl", &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
+  if (state.range(0) == 1) {
+    RunFrames(engine, 1);
+    input.ClickPointer({540, 960});
+  }
   CountFrames(state, engine);
+  state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+  state.counters["started"] = static_cast<double>(game::GameManager::status());
+  engine.input().SetSource(nullptr);
 }
-BENCHMARK(BM_AllocationsLevelScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocationsLevelScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One shot cloned and destroyed: what the clone costs beyond its objects' own memory.
 void BM_AllocationsPerShotClone(benchmark::State& state) {
@@ -69,7 +80,12 @@ void BM_AllocationsPerShotClone(benchmark::State& state) {
         engine.scene().Instantiate(templates.shot(), Vector3(0, 1, 0), Quaternion::Identity());
     engine.scene().DestroyImmediate(shot);
     allocations += counted.count();
-    ++clones;
+    // The physics world lets go of what left it at its next step.
+    if (++clones % 64 == 0) {
+      state.PauseTiming();
+      engine.RunFrame(1.0 / 60.0);
+      state.ResumeTiming();
+    }
   }
   state.counters["allocations_per_clone"] =
       static_cast<double>(allocations) / static_cast<double>(clones);

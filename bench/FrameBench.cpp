@@ -1,12 +1,14 @@
 // Whole frames of a level-sized scene: every soldier turning toward a moving target (each with
 // its collider, drawn child and fire routine), then the same with ten shots cloned a frame.
 // Each prints the frame beside a plain loop doing the same turning math on plain arrays, and
-// the same scene without colliders, so the share of physics reads as the difference.
+// the same scene without colliders and bodies, so the share of physics reads as the difference;
+// and the heap allocations per frame (with shots: those of the clones' own objects).
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/SoldierScene.h"
 #include "platform/math.h"
 #include "platform/render.h"
@@ -53,16 +55,19 @@ void Report(benchmark::State& state, double floorMs, double targetMs) {
   }
 }
 
-void SoldierFrames(benchmark::State& state, bool colliders, bool shots) {
+void SoldierFrames(benchmark::State& state, bool physics, bool shots) {
   const int count = static_cast<int>(state.range(0));
   Engine engine(BenchOptions());
-  const SoldierTemplates templates(colliders);
+  const SoldierTemplates templates(physics);
   AddSoldiers(engine.scene(), templates, count);
   if (shots)
     engine.scene().CreateObject("Gun").AddComponent<ShotSpawner>().shot = &templates.shot();
   RunFrames(engine, kWarmUpFrames);
+  const AllocationScope counted;
   for (auto _ : state) engine.RunFrame(1.0 / 60.0);
-  const double target = !colliders || count != 5000 ? 0.0 : shots ? 6.0 : 4.0;
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(counted.count()) / static_cast<double>(state.iterations());
+  const double target = !physics || count != 5000 ? 0.0 : shots ? 6.0 : 4.0;
   Report(state, PlainTurningFloor(count), target);
 }
 
@@ -71,10 +76,10 @@ void BM_FrameSoldiersTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSoldiersTurning)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_FrameSoldiersTurningWithoutColliders(benchmark::State& state) {
+void BM_FrameSoldiersTurningWithoutPhysics(benchmark::State& state) {
   SoldierFrames(state, false, false);
 }
-BENCHMARK(BM_FrameSoldiersTurningWithoutColliders)
+BENCHMARK(BM_FrameSoldiersTurningWithoutPhysics)
     ->Arg(300)
     ->Arg(1000)
     ->Arg(5000)
@@ -85,10 +90,10 @@ void BM_FrameSoldiersAndTenShots(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSoldiersAndTenShots)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_FrameSoldiersAndTenShotsWithoutColliders(benchmark::State& state) {
+void BM_FrameSoldiersAndTenShotsWithoutPhysics(benchmark::State& state) {
   SoldierFrames(state, false, true);
 }
-BENCHMARK(BM_FrameSoldiersAndTenShotsWithoutColliders)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoldiersAndTenShotsWithoutPhysics)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Objects whose components have no per-frame hook: a frame should not notice them.
 void BM_FrameIdleObjects(benchmark::State& state) {

@@ -42,11 +42,14 @@ void Circler::Update() {
 }
 
 void Shot::Start() {
-  scene().Destroy(object(), life);
+  if (auto* body = object().GetComponent<PhysicsBody>())
+    body->SetVelocity(node().forward() * speed);
+  StartRoutine(Expire());
 }
 
-void Shot::Update() {
-  node().Translate({0.0f, 0.0f, speed * Time::deltaTime()});
+Routine Shot::Expire() {
+  co_await Seconds(life);
+  scene().Destroy(object());
 }
 
 void ShotSpawner::Update() {
@@ -56,10 +59,10 @@ void ShotSpawner::Update() {
   }
 }
 
-SoldierTemplates::SoldierTemplates(bool colliders) : scene_("templates") {
+SoldierTemplates::SoldierTemplates(bool physics) : scene_("templates") {
   soldier_ = &scene_.CreateObject("Soldier");
   soldier_->SetTag("Enemy");
-  if (colliders) {
+  if (physics) {
     auto& capsule = soldier_->AddComponent<CapsuleCollider>();
     capsule.radius = 0.4f;
     capsule.height = 1.8f;
@@ -71,9 +74,14 @@ SoldierTemplates::SoldierTemplates(bool colliders) : scene_("templates") {
   body.AddComponent<MeshRenderer>();
 
   shot_ = &scene_.CreateObject("Shot");
-  auto& sphere = shot_->AddComponent<SphereCollider>();
-  sphere.radius = 0.2f;
-  sphere.isTrigger = true;
+  if (physics) {
+    auto& sphere = shot_->AddComponent<SphereCollider>();
+    sphere.radius = 0.2f;
+    sphere.isTrigger = true;
+    auto& body = shot_->AddComponent<PhysicsBody>();
+    body.useGravity = false;
+    body.mass = 0.05f;
+  }
   shot_->AddComponent<Shot>();
 }
 

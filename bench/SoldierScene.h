@@ -2,7 +2,8 @@
 // The scenes the engine benchmarks run: soldiers built in code, as a level holds them. A soldier
 // is an object with a capsule collider and a component that turns it toward a moving target
 // each frame and runs one fire routine, with a child that draws a mesh. Shots are clones of a
-// template that fly forward and remove themselves after a short life.
+// template, a trigger sphere on a body flying forward, that remove themselves in a routine
+// after a short life.
 
 #include <memory>
 
@@ -47,7 +48,7 @@ class Circler : public Component {
   float angle_ = 0.0f;
 };
 
-/// Flies forward and removes its object `life` seconds after it started.
+/// Sends its body forward and removes its object `life` seconds after it started.
 class Shot : public Component {
  public:
   FW_COMPONENT(Shot)
@@ -56,7 +57,9 @@ class Shot : public Component {
 
  protected:
   void Start() override;
-  void Update() override;
+
+ private:
+  Routine Expire();
 };
 
 /// Clones `perFrame` shots of `shot` each frame at the origin, in a fan.
@@ -76,8 +79,9 @@ class ShotSpawner : public Component {
 /// Templates of a soldier and a shot, in a dormant scene of their own.
 class SoldierTemplates {
  public:
-  /// With `colliders` false the soldier has no capsule: the same frame without its physics.
-  explicit SoldierTemplates(bool colliders = true);
+  /// With `physics` false soldiers and shots have no collider or body: the same frame without
+  /// its physics.
+  explicit SoldierTemplates(bool physics = true);
   const SceneObject& soldier() const { return *soldier_; }
   const SceneObject& shot() const { return *shot_; }
 
