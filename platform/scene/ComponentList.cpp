@@ -53,7 +53,9 @@ void ComponentList::Insert(const Entry& entry) {
 
 void ComponentList::Settle() {
   if (walks_ > 0) return;
-  if (removed_ > 0) {
+  // Closing gaps moves the whole list: only once they are an eighth of it, so one removal
+  // costs a constant share on average and a walk skips few gaps.
+  if (removed_ > 0 && removed_ * 8 >= entries_.size()) {
     std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
     removed_ = 0;
   }

@@ -61,7 +61,7 @@ class ComponentList {
 
   static Key KeyOf(const Component& component);
   void Insert(const Entry& entry);
-  /// Between walks: closes the gaps and lists what was added during walks.
+  /// Between walks: lists what was added during walks, and closes the gaps once they are many.
   void Settle();
 
   std::vector<Entry> entries_;  // sorted by key
