@@ -16,7 +16,8 @@
 namespace fw::bench {
 namespace {
 
-constexpr int kWarmUpFrames = 60;
+// Long enough for every soldier to have turned to face the target: from then on they track it.
+constexpr int kWarmUpFrames = 300;
 
 // The turning of `count` soldiers with nothing around it: positions and rotations in arrays,
 // each turned toward the target and its world matrix rebuilt. In milliseconds per frame.
