@@ -131,7 +131,6 @@ class Scene {
  private:
   friend class FreeGuard;
   friend class SceneObject;
-  friend class Node;
   struct PendingDestroy {
     double dueTime;
     uint64_t order;   // queue order among those due together
