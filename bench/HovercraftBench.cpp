@@ -3,7 +3,7 @@
 // soldiers in range, the soldiers in its zone turning toward it. Measured as whole frames, as
 // frames split into the engine's phases (physics with its contact callbacks, the components'
 // callbacks, routines, tweens), and as the heap allocations of a steady frame, counted by the
-// replacement operator new below (it counts for the whole benchmark program).
+// bench program's counting operator new.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <variant>
 
+#include "bench/AllocationCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/SquadFormation.h"
 #include "game/hovercraft/ExplodingProjectile.h"
@@ -28,47 +28,6 @@
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-
-namespace {
-size_t allocations = 0;
-}  // namespace
-
-// Kept out of line, so the compiler does not pair an inlined malloc or free with the operator
-// it came from and take the pair for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -336,13 +295,13 @@ void Warm(Level& level) {
 void BM_HovercraftFrame(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)), 0.5f);
   Warm(level);
-  const size_t before = allocations;
+  const fw::bench::AllocationScope counted;
   for (auto _ : state) {
     level.engine.RunFrame(kFrame);
     level.KeepOnTheLane();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations - before),
-                                                      benchmark::Counter::kAvgIterations);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(counted.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HovercraftFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -370,13 +329,13 @@ BENCHMARK(BM_HovercraftFramePhases)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchm
 void BM_HovercraftSteadyFrameWithoutShots(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)), 1e9f);
   Warm(level);
-  const size_t before = allocations;
+  const fw::bench::AllocationScope counted;
   for (auto _ : state) {
     level.engine.RunFrame(kFrame);
     level.KeepOnTheLane();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations - before),
-                                                      benchmark::Counter::kAvgIterations);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(counted.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HovercraftSteadyFrameWithoutShots)
     ->Arg(100)

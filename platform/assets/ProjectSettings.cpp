@@ -3,12 +3,30 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/fields/JsonErrors.h"
 #include "platform/fields/JsonFile.h"
 
 namespace fw {
+namespace {
+
+bool FitsFloat(const nlohmann::json& v) {
+  return std::fabs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool FitsInt32(const nlohmann::json& v) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned()) {
+    return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  }
+  const int64_t n = v.get<int64_t>();
+  return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
 
 ProjectSettings ProjectSettings::Defaults() {
   ProjectSettings s;
@@ -106,8 +124,8 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
       for (const auto& [name, v] : value.items()) {
         const std::string timePath = path + "." + name;
         if (name == "targetFrameRate") {
-          if (!v.is_number_integer()) {
-            errors.Add(timePath, "a whole number");
+          if (!FitsInt32(v)) {
+            errors.Add(timePath, "a whole number in the 32-bit range");
           } else {
             s.time.targetFrameRate = v.get<int>();
           }
@@ -122,6 +140,8 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
         } else if (!v.is_number() || v.get<double>() < 0 ||
                    (name != "timeScale" && v.get<double>() <= 0)) {
           errors.Add(timePath, "a positive number of seconds");
+        } else if (!FitsFloat(v)) {
+          errors.Add(timePath, "a positive number of seconds within the float range");
         } else {
           *target = v.get<float>();
         }
@@ -136,7 +156,14 @@ std::optional<ProjectSettings> ProjectSettings::FromJson(const nlohmann::json& j
       if (!value.is_array() || value.size() != 3 ||
           !std::all_of(value.begin(), value.end(), [](const auto& c) { return c.is_number(); })) {
         errors.Add(path, "an array of three numbers");
-      } else {
+        continue;
+      }
+      for (size_t i = 0; i < 3; ++i) {
+        if (!FitsFloat(value[i])) {
+          errors.Add(path + "[" + std::to_string(i) + "]", "a number within the float range");
+        }
+      }
+      if (errors.empty()) {
         s.gravity = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
       }
     }

@@ -1,5 +1,6 @@
 #include "platform/assets/SceneFileReader.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -174,13 +175,17 @@ class SceneFileBuilder {
           object.SetTag(value.get<std::string>());
         }
       } else if (key == "layer") {
-        const int layer = value.is_string() ? settings_.NameToLayer(value.get<std::string>())
-                          : value.is_number_integer() ? value.get<int>()
-                                                      : -1;
+        // Compared as the file's own 64-bit number, so nothing out of range wraps into range.
+        const int64_t layer = value.is_string() ? settings_.NameToLayer(value.get<std::string>())
+                              : value.is_number_unsigned()
+                                  ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(),
+                                                                            uint64_t{kLayerCount}))
+                              : value.is_number_integer() ? value.get<int64_t>()
+                                                          : -1;
         if (layer < 0 || layer >= kLayerCount) {
           errors_.Add(at, "a layer name of the project settings or a layer number 0..31");
         } else {
-          object.SetLayer(layer);
+          object.SetLayer(static_cast<int>(layer));
         }
       } else if (key == "active") {
         if (!value.is_boolean()) {
@@ -196,9 +201,11 @@ class SceneFileBuilder {
         if (ReadJsonValue(value, at, &r, context_)) object.node().SetLocalRotation(r);
       } else if (key == "scale") {
         Vector3 s;
+        float uniform = 0;
         if (value.is_number()) {
-          const float f = value.get<float>();
-          object.node().SetLocalScale({f, f, f});
+          if (ReadJsonValue(value, at, &uniform, context_)) {
+            object.node().SetLocalScale({uniform, uniform, uniform});
+          }
         } else if (ReadJsonValue(value, at, &s, context_)) {
           object.node().SetLocalScale(s);
         }

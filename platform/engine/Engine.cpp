@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <cmath>
+
 #include "platform/analytics/Analytics.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/TypeRegistry.h"
@@ -8,8 +10,10 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Storage.h"
+#include "platform/text/FloatText.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -52,7 +56,9 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  // Hooks of the last scene still reach the services, so the scene goes first.
+  // Hooks of the last scene still reach the services, so the scene goes first. What they ask
+  // to load meanwhile is never served.
+  ++sceneChangesDeferred_;
   scene_->Unload();
   scene_.reset();
   routines_.StopAll();
@@ -66,32 +72,48 @@ Engine& Engine::Current() {
 
 bool Engine::RunFrame(double realSeconds) {
   if (!fatalError_.empty()) return false;
-  clock_.BeginFrame(realSeconds);
+  clock_.BeginFrame(FrameLength(realSeconds));
+  // The scene stays put until the frame's end, and destroyed things keep their memory until
+  // the deferred destruction: every phase below may destroy what it is walking.
+  ++sceneChangesDeferred_;
+  {
+    FreeGuard guard(*scene_);
+    input_->BeginFrame();
+    ui_->ProcessInput(*input_, *scene_);
 
-  input_->BeginFrame();
-  ui_->ProcessInput(*input_, *scene_);
+    while (clock_.BeginFixedStep()) {
+      // What was made since the last step starts before its first physics callback and contact.
+      scene_->RunStart();
+      scene_->RunFixedUpdate();
+      physics_->Simulate(clock_.fixedDeltaTime());
+      scene_->RunStart();
+      physics_->DeliverContacts();
+      routines_.ResumeAfterPhysicsStep();
+      clock_.EndFixedStep();
+    }
 
-  while (clock_.BeginFixedStep()) {
-    // What was made since the last step starts before its first physics callback and contact.
     scene_->RunStart();
-    scene_->RunFixedUpdate();
-    physics_->Simulate(clock_.fixedDeltaTime());
-    scene_->RunStart();
-    physics_->DeliverContacts();
-    clock_.EndFixedStep();
-    routines_.ResumeAfterPhysicsStep();
+    scene_->RunUpdate();
+    routines_.ResumeFrame();
+    tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    scene_->RunLateUpdate();
+    if (renderer_) renderer_->Render(*this);
+    routines_.ResumeEndOfFrame();
   }
-
-  scene_->RunStart();
-  scene_->RunUpdate();
-  routines_.ResumeFrame();
-  tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
-  scene_->RunLateUpdate();
-  if (renderer_) renderer_->Render(*this);
-  routines_.ResumeEndOfFrame();
   scene_->RunDestroyQueue(clock_.timeAsDouble());
   LoadPendingScene();
+  --sceneChangesDeferred_;
   return fatalError_.empty();
+}
+
+double Engine::FrameLength(double realSeconds) {
+  if (std::isfinite(realSeconds) && realSeconds >= 0) return realSeconds;
+  if (!badFrameLengthLogged_) {
+    badFrameLengthLogged_ = true;
+    LogError("ENGINE: a frame length of " + text::ShortestDouble(realSeconds) +
+             " s is not a finite, non-negative number; such frames count as 0 s");
+  }
+  return 0.0;
 }
 
 bool Engine::RunFrames(int frames, double realSeconds) {
@@ -103,6 +125,7 @@ bool Engine::RunFrames(int frames, double realSeconds) {
 
 void Engine::LoadScene(std::string name) {
   pendingScene_ = std::move(name);
+  pendingReplacement_.reset();
 }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
@@ -123,17 +146,36 @@ std::unique_ptr<Scene> Engine::NewScene(std::string name) {
 
 void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
   FW_ASSERT(scene && !scene->live(), "a replacement scene arrives dormant");
+  if (sceneChangesDeferred_ > 0) {
+    pendingReplacement_ = std::move(scene);
+    pendingScene_.clear();
+    return;
+  }
+  // Requests made by the hooks of the scenes going and coming wait for the next frame's end.
+  ++sceneChangesDeferred_;
   scene_->Unload();
   tweens_->KillAll();
   scene_ = std::move(scene);
   scene_->GoLive();
+  --sceneChangesDeferred_;
 }
 
 void Engine::LoadPendingScene() {
-  if (pendingScene_.empty()) return;
+  std::unique_ptr<Scene> replacement = std::move(pendingReplacement_);
   const std::string name = std::exchange(pendingScene_, {});
-  std::string problem;
-  if (!LoadSceneNow(name, &problem)) fatalError_ = problem;
+  if (!replacement && !name.empty()) {
+    std::string problem;
+    replacement = assets_->BuildScene(name, &problem);
+    if (!replacement) {
+      LogError("SCENE: " + problem);
+      fatalError_ = problem;
+      return;
+    }
+  }
+  if (!replacement) return;
+  --sceneChangesDeferred_;
+  ReplaceScene(std::move(replacement));
+  ++sceneChangesDeferred_;
 }
 
 }  // namespace fw

@@ -58,16 +58,21 @@ class Engine {
   ///  3 Start, 4 Update, 5 routines waiting for a frame or seconds, 6 tweens, 7 LateUpdate,
   ///  8 render, 9 routines waiting for the end of the frame, 10 deferred destruction, then a
   ///  requested scene load. Returns false once a fatal error (a scene that failed to load)
-  ///  has stopped the game; fatalError() says why.
+  ///  has stopped the game; fatalError() says why. A length that is not a finite,
+  ///  non-negative number counts as 0 (and is logged the first time).
   bool RunFrame(double realSeconds);
   /// Runs `frames` frames of `realSeconds` each; stops early on a fatal error.
   bool RunFrames(int frames, double realSeconds);
 
   /// Replaces the scene at the end of this frame with the scene file of that name.
   void LoadScene(std::string name);
-  /// Replaces the scene now; false (and the old scene untouched) when the file is bad.
+  /// Builds the scene file now and replaces the scene with it; false (and the old scene
+  /// untouched) when the file is bad. Called inside a frame (from a hook, a callback or a
+  /// routine) the replacement waits for the end of the frame, like LoadScene, so the frame
+  /// finishes on the scene it walks. The last request of a frame wins.
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
-  /// Replaces the scene with one built in code (dormant, made live here).
+  /// Replaces the scene with one built in code (dormant, made live here); inside a frame, at
+  /// its end, like LoadSceneNow.
   void ReplaceScene(std::unique_ptr<Scene> scene);
   /// A new, empty, dormant scene of this engine, to fill in code and hand to ReplaceScene.
   std::unique_ptr<Scene> NewScene(std::string name);
@@ -92,6 +97,8 @@ class Engine {
 
  private:
   void LoadPendingScene();
+  /// `realSeconds`, or 0 when it is not a finite, non-negative number.
+  double FrameLength(double realSeconds);
 
   ProjectSettings settings_;
   Clock clock_;
@@ -108,6 +115,9 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   FrameRenderer* renderer_ = nullptr;
   std::string pendingScene_;
+  std::unique_ptr<Scene> pendingReplacement_;
+  int sceneChangesDeferred_ = 0;  // > 0 inside a frame or a replacement: changes wait
+  bool badFrameLengthLogged_ = false;
   std::string fatalError_;
 };
 

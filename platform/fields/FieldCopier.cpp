@@ -1,8 +1,34 @@
 #include "platform/fields/FieldCopier.h"
 
+#include <algorithm>
+
 #include "platform/core/Assert.h"
 
 namespace fw {
+
+void HandleRemap::Clear() {
+  pairs_.clear();
+  sorted_ = true;
+}
+
+void HandleRemap::Add(HandleId from, HandleId to) {
+  const uint64_t key = KeyOf(from);
+  if (!pairs_.empty() && pairs_.back().first > key) sorted_ = false;
+  pairs_.emplace_back(key, to);
+}
+
+HandleId HandleRemap::Map(HandleId id) const {
+  // Filled first, then looked up: sorted once, on the first lookup.
+  if (!sorted_) {
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_ = true;
+  }
+  const uint64_t key = KeyOf(id);
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                             [](const auto& pair, uint64_t k) { return pair.first < k; });
+  return it != pairs_.end() && it->first == key ? it->second : id;
+}
 
 class FieldSnapshot::Recorder final : public FieldVisitor {
  public:
@@ -48,9 +74,7 @@ class FieldSnapshot::Applier final : public FieldVisitor {
     CopyValue(std::get<ValueRef>(Next()), value);
   }
   void Reference(std::string_view, ReferenceRef reference) override {
-    const HandleId source = std::get<HandleId>(Next());
-    auto it = remap_.find(source);
-    *reference.id = it == remap_.end() ? source : it->second;
+    *reference.id = remap_.Map(std::get<HandleId>(Next()));
   }
   void Array(std::string_view, ArrayRef& array) override {
     array.Resize(std::get<ArrayStart>(Next()).size);

@@ -20,6 +20,10 @@ float F(const json& v, size_t i) {
   return v[i].get<float>();
 }
 
+bool FitsFloat(const json& v) {
+  return std::fabs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 bool ParseHexColor(const std::string& text, uint8_t out[4]) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
   out[3] = 255;
@@ -70,6 +74,20 @@ std::string EnumExpectation(const EnumRef& e) {
   return "one of " + names;
 }
 
+bool FloatRangeError(const json& v, const std::string& path, JsonErrors& errors) {
+  errors.Add(path, "a number within the float range, got " + v.dump());
+  return false;
+}
+
+// Every element of a number array fits a float; else an error at the first that does not.
+bool FloatElements(const json& v, const std::string& path, JsonErrors& errors) {
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (!FitsFloat(v[i]))
+      return FloatRangeError(v[i], path + "[" + std::to_string(i) + "]", errors);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
@@ -88,6 +106,7 @@ bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
     if (!ReadInteger(v, **u)) return fail("a non-negative whole number in the 32-bit range");
   } else if (auto* f = std::get_if<float*>(&value)) {
     if (!v.is_number()) return fail("a number");
+    if (!FitsFloat(v)) return FloatRangeError(v, path, errors);
     **f = v.get<float>();
   } else if (auto* d = std::get_if<double*>(&value)) {
     if (!v.is_number()) return fail("a number");
@@ -97,19 +116,29 @@ bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
     **s = v.get<std::string>();
   } else if (auto* v2 = std::get_if<Vector2*>(&value)) {
     if (!NumberArray(v, 2, 2)) return fail("an array of 2 numbers");
+    if (!FloatElements(v, path, errors)) return false;
     **v2 = {F(v, 0), F(v, 1)};
   } else if (auto* v3 = std::get_if<Vector3*>(&value)) {
     if (!NumberArray(v, 3, 3)) return fail("an array of 3 numbers");
+    if (!FloatElements(v, path, errors)) return false;
     **v3 = {F(v, 0), F(v, 1), F(v, 2)};
   } else if (auto* q = std::get_if<Quaternion*>(&value)) {
     if (!NumberArray(v, 3, 4)) return fail("Euler angles [x, y, z] or a quaternion [x, y, z, w]");
-    **q = v.size() == 3 ? Quaternion::Euler(F(v, 0), F(v, 1), F(v, 2))
-                        : Quaternion(F(v, 0), F(v, 1), F(v, 2), F(v, 3)).Normalized();
+    if (!FloatElements(v, path, errors)) return false;
+    const Quaternion read = v.size() == 3
+                                ? Quaternion::Euler(F(v, 0), F(v, 1), F(v, 2))
+                                : Quaternion(F(v, 0), F(v, 1), F(v, 2), F(v, 3)).Normalized();
+    // Components too large to square in a float normalise to nothing useful.
+    if (!(std::fabs(Quaternion::Dot(read, read) - 1.0f) < 1e-3f)) {
+      return fail("a rotation whose numbers a float can turn into a unit quaternion");
+    }
+    **q = read;
   } else if (auto* c = std::get_if<Color*>(&value)) {
     uint8_t hex[4];
     if (v.is_string() && ParseHexColor(v.get<std::string>(), hex)) {
       **c = Color32(hex[0], hex[1], hex[2], hex[3]).ToColor();
     } else if (NumberArray(v, 3, 4)) {
+      if (!FloatElements(v, path, errors)) return false;
       **c = Color(F(v, 0), F(v, 1), F(v, 2), v.size() == 4 ? F(v, 3) : 1.0f);
     } else {
       return fail("a colour [r, g, b(, a)] of 0..1 or \"#RRGGBB(AA)\"");
@@ -129,6 +158,7 @@ bool ReadJsonValue(const json& v, const std::string& path, ValueRef value,
     }
   } else if (auto* r = std::get_if<Rect*>(&value)) {
     if (!NumberArray(v, 4, 4)) return fail("a rectangle [x, y, width, height]");
+    if (!FloatElements(v, path, errors)) return false;
     **r = Rect(F(v, 0), F(v, 1), F(v, 2), F(v, 3));
   } else if (auto* mask = std::get_if<LayerMask*>(&value)) {
     if (v.is_number_integer()) {

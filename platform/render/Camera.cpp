@@ -25,12 +25,21 @@ std::string Camera::ValidateFields() const {
 }
 
 Camera* Camera::MainIn(const Scene& scene) {
-  for (SceneObject* object : scene.FindObjectsWithTag("MainCamera")) {
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->isActiveAndEnabled()) return camera;
+  Camera* main = nullptr;
+  scene.Registry<Camera>().ForEach([&main](Component& c) {
+    if (!main && c.isActiveAndEnabled() && c.object().CompareTag("MainCamera")) {
+      main = static_cast<Camera*>(&c);
     }
-  }
-  return nullptr;
+  });
+  return main;
+}
+
+void Camera::OnEnable() {
+  scene().Registry<Camera>().Add(*this);
+}
+
+void Camera::OnDisable() {
+  scene().Registry<Camera>().Remove(*this);
 }
 
 float Camera::aspect() const {

@@ -32,8 +32,11 @@ class Camera : public Component {
   std::string ValidateFields() const override;
 
   /// The first active, enabled camera tagged "MainCamera" in `scene`, in creation order;
-  /// nullptr when there is none.
+  /// nullptr when there is none. Found among the scene's enabled cameras, not by a search.
   static Camera* MainIn(const Scene& scene);
+
+  /// In place before the Awake of game components on the same activation, so they find it.
+  bool ActivatesFirst() const override { return true; }
 
   /// Width over height of the screen (1 for an empty screen).
   float aspect() const;
@@ -61,6 +64,12 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vector2& screen) const;
   /// The ray from the near plane through a viewport point.
   Ray ViewportPointToRay(const Vector2& viewport) const;
+
+ protected:
+  /// Lists the camera among the scene's cameras while enabled; a subclass that overrides these
+  /// calls them.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/render/RenderModel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,10 +106,12 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::OnEnable() {
+  scene().Registry<RenderModel>().Add(*this);
   if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
+  scene().Registry<RenderModel>().Remove(*this);
   Stop(false, true);
 }
 

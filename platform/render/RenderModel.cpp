@@ -76,22 +76,19 @@ void RenderModel::Collect(const Scene& scene, RenderFrame& frame) {
     frame.view = RenderFrame::View{camera->worldToCameraMatrix(), camera->projectionMatrix(),
                                    camera->node().position(), camera->backgroundColor};
   }
-  for (const SceneObject* object : scene.objects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (size_t i = 0; i < object->componentCount(); ++i) {
-      const Component* c = object->componentAt(i);
-      if (!c || !c->isActiveAndEnabled()) continue;
-      if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-        AddMesh(*mesh, frame);
-      } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(c)) {
-        AddTrail(*trail, frame);
-      } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
-        AddLine(*line, frame);
-      } else if (const auto* system = dynamic_cast<const ParticleSystem*>(c)) {
-        AddParticles(*system, frame, particleLists);
-      }
+  // The renderers and particle systems list themselves while enabled, in scene order.
+  scene.Registry<RenderModel>().ForEach([&](const Component& c) {
+    if (!c.isActiveAndEnabled()) return;
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&c)) {
+      AddMesh(*mesh, frame);
+    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&c)) {
+      AddTrail(*trail, frame);
+    } else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
+      AddLine(*line, frame);
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&c)) {
+      AddParticles(*system, frame, particleLists);
     }
-  }
+  });
   frame.particles.resize(particleLists);
 }
 

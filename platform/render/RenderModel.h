@@ -1,6 +1,7 @@
 #pragma once
 // The walk from a scene to what it shows: every renderer that is enabled on an active object,
-// in creation order, and the main camera.
+// in creation order, and the main camera. Renderers and particle systems list themselves in the
+// scene's registry under RenderModel while enabled, so the walk touches only them.
 
 #include "platform/render/RenderFrame.h"
 

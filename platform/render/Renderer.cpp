@@ -1,5 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/RenderModel.h"
+#include "platform/scene/Scene.h"
+
 namespace fw {
 
 void Renderer::Fields(FieldVisitor& v) {
@@ -23,6 +26,14 @@ Material& Renderer::material() {
 const Material* Renderer::renderedMaterial() const {
   if (ownMaterial_) return ownMaterial_.get();
   return sharedMaterial_.get();
+}
+
+void Renderer::OnEnable() {
+  scene().Registry<RenderModel>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+  scene().Registry<RenderModel>().Remove(*this);
 }
 
 Color Renderer::color() const {

@@ -41,6 +41,11 @@ class Renderer : public Component {
   /// Whether it draws this frame: enabled on an active object.
   bool isVisible() const { return isActiveAndEnabled(); }
 
+ protected:
+  /// Lists the renderer for drawing while enabled; a subclass that overrides these calls them.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   AssetRef<Material> sharedMaterial_;
   AssetRef<Material> ownMaterial_;  // not a field: clones start from the shared material

@@ -46,7 +46,10 @@ class TrailRenderer : public Renderer {
 
  protected:
   void LateUpdate() override;
-  void OnDisable() override { Clear(); }
+  void OnDisable() override {
+    Renderer::OnDisable();
+    Clear();
+  }
 
  private:
   std::deque<Point> points_;

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Assert.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/RoutineScheduler.h"
 
@@ -22,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;
   if (!object_ || !object_->activeInHierarchy()) return;
+  FreeGuard guard(scene());
   if (enabled) {
     object_->FireEnable(*this);
   } else {
@@ -36,7 +38,8 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
   FW_ASSERT(object_ && object_->activeInHierarchy(),
             "routines run only on objects active in the hierarchy");
-  return scene().routines().Start(std::move(routine), object_->handleId(), handleId());
+  FreeGuard guard(scene());
+  return scene().routines().Start(std::move(routine), object_->routines_, &routines_);
 }
 
 void Component::StopRoutine(RoutineHandle& routine) {
@@ -45,7 +48,7 @@ void Component::StopRoutine(RoutineHandle& routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_ && object_->scene().hasContext()) scene().routines().StopAllOfComponent(handleId());
+  if (object_ && object_->scene().hasContext()) scene().routines().StopAll(routines_);
 }
 
 namespace {
@@ -57,6 +60,21 @@ Routine DelayedCall(std::function<void()> action, float delaySeconds) {
 
 void Component::Invoke(std::function<void()> action, float delaySeconds) {
   StartRoutine(DelayedCall(std::move(action), delaySeconds));
+}
+
+void ComponentEvents::TriggerEnter(Component& c, Collider& other) {
+  FreeGuard guard(c.scene());
+  c.OnTriggerEnter(other);
+}
+
+void ComponentEvents::TriggerExit(Component& c, Collider& other) {
+  FreeGuard guard(c.scene());
+  c.OnTriggerExit(other);
+}
+
+void ComponentEvents::CollisionEnter(Component& c, const Collision& collision) {
+  FreeGuard guard(c.scene());
+  c.OnCollisionEnter(collision);
 }
 
 }  // namespace fw

@@ -11,16 +11,22 @@
 //   OnDisable   when it stops being enabled on an active object, and before OnDestroy
 //   OnDestroy   once, when it or its object is destroyed (only if it was awoken)
 //
-// Contact callbacks reach disabled components of active objects too.
+// Contact callbacks reach disabled components of active objects too. Start and the per-step and
+// per-frame hooks cost nothing for a class that does not override them: the scene lists a
+// component for a phase only when its class has the hook (see FW_COMPONENT).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Handle.h"
 #include "platform/fields/FieldVisitor.h"
 #include "platform/time/Routine.h"
+#include "platform/time/RoutineList.h"
 
 namespace fw {
 
@@ -30,16 +36,50 @@ class Scene;
 class Collider;
 class Collision;
 
-/// Declares the type name and the empty-copy factory of a component class. Put it first in a
-/// public section of the class.
-#define FW_COMPONENT(Type)                                        \
-  static constexpr std::string_view kTypeName = #Type;            \
-  std::string_view TypeName() const override {                    \
-    return kTypeName;                                             \
-  }                                                               \
-  std::unique_ptr<::fw::Component> CreateEmpty() const override { \
-    return std::make_unique<Type>();                              \
+/// The per-step and per-frame hooks a component class may override, as bits: the scene walks
+/// a component in a phase only when its class has the hook.
+enum ComponentHook : uint8_t {
+  kStartHook = 1,
+  kFixedUpdateHook = 2,
+  kUpdateHook = 4,
+  kLateUpdateHook = 8,
+  kEveryHook = 15,
+};
+
+/// Declares the type name and the empty-copy factory of a component class, and finds (at compile
+/// time) which of the per-frame hooks the class or a base overrides. Put it first in a public
+/// section of the class.
+#define FW_COMPONENT(Type)                                                                      \
+  static constexpr std::string_view kTypeName = #Type;                                          \
+  std::string_view TypeName() const override {                                                  \
+    return kTypeName;                                                                           \
+  }                                                                                             \
+  std::unique_ptr<::fw::Component> CreateEmpty() const override {                               \
+    return std::make_unique<Type>();                                                            \
+  }                                                                                             \
+  uint8_t OverriddenHooks() const override {                                                    \
+    /* A subclass without its own declaration may add hooks. */                                 \
+    if (typeid(*this) != typeid(Type)) return ::fw::kEveryHook;                                 \
+    return FwHooksOf<Type>();                                                                   \
+  }                                                                                             \
+  template <class Self>                                                                         \
+  static constexpr uint8_t FwHooksOf() {                                                        \
+    return static_cast<uint8_t>(FW_DETAIL_HOOK_BIT(Self, Start, ::fw::kStartHook) |             \
+                                FW_DETAIL_HOOK_BIT(Self, FixedUpdate, ::fw::kFixedUpdateHook) | \
+                                FW_DETAIL_HOOK_BIT(Self, Update, ::fw::kUpdateHook) |           \
+                                FW_DETAIL_HOOK_BIT(Self, LateUpdate, ::fw::kLateUpdateHook));   \
   }
+
+/// `bit` unless `Hook` of `Self` is still the base's empty one. A hook a class can not name (a
+/// private override in a base) counts as overridden.
+#define FW_DETAIL_HOOK_BIT(Self, Hook, bit)                                                \
+  []() -> uint8_t {                                                                        \
+    if constexpr (requires { &Self::Hook; }) {                                             \
+      return std::is_same_v<decltype(&Self::Hook), void (::fw::Component::*)()> ? 0 : bit; \
+    } else {                                                                               \
+      return bit;                                                                          \
+    }                                                                                      \
+  }()
 
 /// A behaviour on a scene object.
 class Component : public Referenceable {
@@ -51,6 +91,9 @@ class Component : public Referenceable {
   virtual std::string_view TypeName() const = 0;
   /// A new component of the same type with constructor defaults, for cloning.
   virtual std::unique_ptr<Component> CreateEmpty() const = 0;
+  /// The ComponentHook bits of the hooks this class overrides (FW_COMPONENT finds them); asked
+  /// once, when the component is attached. Every hook unless a class says otherwise.
+  virtual uint8_t OverriddenHooks() const { return kEveryHook; }
   /// Declares the fields that scene files set, clones copy and printing shows.
   virtual void Fields(FieldVisitor& visitor);
   /// Called once a scene file has set every field and parent of its objects and resolved the
@@ -101,9 +144,13 @@ class Component : public Referenceable {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class ComponentList;
   friend struct ComponentEvents;
 
   SceneObject* object_ = nullptr;
+  RoutineList routines_;  // the routines started here
+  uint32_t slot_ = 0;     // its place on the object, in attach order
+  uint8_t hooks_ = kEveryHook;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -111,16 +158,12 @@ class Component : public Referenceable {
   bool destroyed_ = false;
 };
 
-/// The engine modules' door to component hooks (physics contacts, the frame phases).
+/// The engine modules' door to the contact hooks of components. A contact
+/// callback runs under a FreeGuard: it may destroy its own object at once.
 struct ComponentEvents {
-  static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-  static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
-  static void CollisionEnter(Component& c, const Collision& collision) {
-    c.OnCollisionEnter(collision);
-  }
-  static void FixedUpdate(Component& c) { c.FixedUpdate(); }
-  static void Update(Component& c) { c.Update(); }
-  static void LateUpdate(Component& c) { c.LateUpdate(); }
+  static void TriggerEnter(Component& c, Collider& other);
+  static void TriggerExit(Component& c, Collider& other);
+  static void CollisionEnter(Component& c, const Collision& collision);
 };
 
 }  // namespace fw

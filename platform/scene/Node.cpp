@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {
@@ -131,6 +132,11 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
                    divide(worldScale.z, parentScale.z)});
   } else {
     MarkWorldStale();
+  }
+  // A child placed under an object that is being destroyed goes with it.
+  if (parent_ && parent_->owner_->destroyed()) {
+    owner_->scene().DestroyImmediate(*owner_);
+    return;
   }
   owner_->HierarchyActivityChanged(wasActive);
 }

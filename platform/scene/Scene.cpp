@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "platform/core/Assert.h"
+#include "platform/log/Log.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
 
 namespace fw {
+namespace {
+
+// A min-heap on due time, ties in queue order.
+bool DueLater(const auto& a, const auto& b) {
+  return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
+}
+
+}  // namespace
 
 Scene::Scene(std::string name, SceneContext* context) : name_(std::move(name)), context_(context) {}
 
@@ -23,6 +33,8 @@ SceneContext& Scene::context() const {
 
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
   SceneObject& adopted = *object;
+  adopted.serial_ = nextSerial_++;
+  adopted.index_ = objects_.size();
   objects_.push_back(std::move(object));
   return adopted;
 }
@@ -42,10 +54,9 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
   if (object.destroyed_) return;
   if (!context_) {
     DestroyObjectNow(object);
-    Sweep();
     return;
   }
-  pending_.push_back({object.handleId(), true, context_->clock().timeAsDouble() + delaySeconds});
+  Enqueue(object.handleId(), true, delaySeconds);
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
@@ -53,21 +64,25 @@ void Scene::Destroy(Component& component, float delaySeconds) {
   if (component.destroyed_) return;
   if (!context_) {
     DestroyComponentNow(component);
-    Sweep();
     return;
   }
+  Enqueue(component.handleId(), false, delaySeconds);
+}
+
+void Scene::Enqueue(HandleId target, bool isObject, float delaySeconds) {
   pending_.push_back(
-      {component.handleId(), false, context_->clock().timeAsDouble() + delaySeconds});
+      {context_->clock().timeAsDouble() + delaySeconds, nextPendingOrder_++, target, isObject});
+  std::push_heap(pending_.begin(), pending_.end(), DueLater<PendingDestroy, PendingDestroy>);
 }
 
 void Scene::DestroyImmediate(SceneObject& object) {
+  FreeGuard guard(*this);
   DestroyObjectNow(object);
-  if (iterating_ == 0) Sweep();
 }
 
 void Scene::DestroyImmediate(Component& component) {
+  FreeGuard guard(*this);
   DestroyComponentNow(component);
-  if (iterating_ == 0) Sweep();
 }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
@@ -113,50 +128,50 @@ size_t Scene::objectCount() const {
                                            [](const auto& o) { return o && !o->destroyed_; }));
 }
 
+ComponentList& Scene::RegistryAt(const void* key) const {
+  for (const auto& [k, list] : registries_) {
+    if (k == key) return *list;
+  }
+  registries_.emplace_back(key, std::make_unique<ComponentList>());
+  return *registries_.back().second;
+}
+
 void Scene::GoLive() {
   FW_ASSERT(context_ != nullptr, "only a scene of an engine can run");
   if (live_) return;
   live_ = true;
   // Every object reads as active before the first hook runs, as it would in a running scene:
   // a hook may look at (or hide) objects whose own hooks have not run yet.
-  std::vector<Handle<SceneObject>> order;
-  for (SceneObject* root : roots()) root->DeriveActivityQuietly(order);
-  ++iterating_;
-  SceneObject::RunActivationHooks(order);
-  --iterating_;
-  Sweep();
+  FreeGuard guard(*this);
+  const size_t base = activityStack_.size();
+  for (SceneObject* root : roots()) root->DeriveActivityQuietly();
+  SceneObject::RunActivationHooks(*this, base);
 }
 
 void Scene::Unload() {
-  ++iterating_;
-  for (SceneObject* root : roots()) DestroyObjectNow(*root);
-  --iterating_;
+  FreeGuard guard(*this);
+  // Hooks may make objects (a wreck cloned in an OnDestroy): they belong to this scene and go
+  // with it, so destroy in rounds until none is left. Should hooks keep making more, the later
+  // ones are made dormant, never awoken, and dropped without hooks.
+  constexpr int kRoundsWithHooks = 8;
+  for (int round = 0;; ++round) {
+    const std::vector<SceneObject*> left = roots();
+    if (left.empty()) break;
+    if (round == kRoundsWithHooks && live_) {
+      LogError("SCENE: objects made while " + name_ +
+               " unloads keep making more; the rest go without their hooks");
+      live_ = false;
+    }
+    for (SceneObject* root : left) DestroyObjectNow(*root);
+  }
   pending_.clear();
   awaitingStart_.clear();
   live_ = false;
-  Sweep();
-}
-
-template <class Hook>
-void Scene::ForEachRunnable(Hook hook) {
-  ++iterating_;
-  // Objects created during the walk are appended and first run on the next frame.
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    SceneObject* o = objects_[i].get();
-    if (!o || !o->activeInHierarchy_) continue;
-    for (size_t c = 0; c < o->components_.size() && o->activeInHierarchy_; ++c) {
-      Component* component = o->components_[c].get();
-      if (!component || component->destroyed_ || !component->enableFired_) continue;
-      hook(*component);
-    }
-  }
-  --iterating_;
 }
 
 void Scene::RunStart() {
   if (awaitingStart_.empty()) return;
-  ++iterating_;
+  FreeGuard guard(*this);
   // By index: a Start may enable more components, which start in this pass too.
   for (size_t i = 0; i < awaitingStart_.size(); ++i) {
     Component* c = awaitingStart_[i].Get();
@@ -165,79 +180,99 @@ void Scene::RunStart() {
     c->Start();
   }
   awaitingStart_.clear();
-  --iterating_;
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachRunnable([](Component& c) {
-    if (!c.started_) {
-      // Start comes before a component's first step of either kind.
-      c.started_ = true;
-      c.Start();
-      if (!c.isActiveAndEnabled()) return;
-    }
-    c.FixedUpdate();
+  FreeGuard guard(*this);
+  fixedUpdates_.ForEach([](Component& c) {
+    if (c.started_) c.FixedUpdate();
   });
 }
 
 void Scene::RunUpdate() {
-  ForEachRunnable([](Component& c) {
+  FreeGuard guard(*this);
+  updates_.ForEach([](Component& c) {
     if (c.started_) c.Update();
   });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachRunnable([](Component& c) {
+  FreeGuard guard(*this);
+  lateUpdates_.ForEach([](Component& c) {
     if (c.started_) c.LateUpdate();
   });
 }
 
 void Scene::RunDestroyQueue(double gameTime) {
-  // Destroying may queue more (OnDestroy hooks); those due now are handled in the same pass.
-  for (size_t i = 0; i < pending_.size();) {
-    if (pending_[i].dueTime > gameTime) {
-      ++i;
-      continue;
+  FreeGuard guard(*this);
+  const auto later = DueLater<PendingDestroy, PendingDestroy>;
+  // Those due now go in queue order; what their OnDestroy hooks queue for now follows.
+  while (!pending_.empty() && pending_.front().dueTime <= gameTime + Clock::kDueTolerance) {
+    while (!pending_.empty() && pending_.front().dueTime <= gameTime + Clock::kDueTolerance) {
+      std::pop_heap(pending_.begin(), pending_.end(), later);
+      due_.push_back(pending_.back());
+      pending_.pop_back();
     }
-    const PendingDestroy due = pending_[i];
-    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-    Referenceable* target = HandleTable::Resolve(due.target);
-    if (!target) continue;
-    if (due.isObject) {
-      DestroyObjectNow(static_cast<SceneObject&>(*target));
-    } else {
-      DestroyComponentNow(static_cast<Component&>(*target));
+    std::sort(due_.begin(), due_.end(),
+              [](const PendingDestroy& a, const PendingDestroy& b) { return a.order < b.order; });
+    for (const PendingDestroy& due : due_) {
+      Referenceable* target = HandleTable::Resolve(due.target);
+      if (!target) continue;
+      if (due.isObject) {
+        DestroyObjectNow(static_cast<SceneObject&>(*target));
+      } else {
+        DestroyComponentNow(static_cast<Component&>(*target));
+      }
     }
+    due_.clear();
   }
-  Sweep();
 }
 
 void Scene::ComponentEnabled(Component& component) {
-  if (!component.started_) awaitingStart_.emplace_back(component);
+  const uint8_t hooks = component.hooks_;
+  if (hooks & kFixedUpdateHook) fixedUpdates_.Add(component);
+  if (hooks & kUpdateHook) updates_.Add(component);
+  if (hooks & kLateUpdateHook) lateUpdates_.Add(component);
+  if (component.started_) return;
+  if (hooks & kStartHook) {
+    awaitingStart_.emplace_back(component);
+  } else {
+    component.started_ = true;  // nothing to wait for
+  }
+}
+
+void Scene::ComponentDisabled(Component& component) {
+  const uint8_t hooks = component.hooks_;
+  if (hooks & kFixedUpdateHook) fixedUpdates_.Remove(component);
+  if (hooks & kUpdateHook) updates_.Remove(component);
+  if (hooks & kLateUpdateHook) lateUpdates_.Remove(component);
 }
 
 void Scene::ObjectDeactivated(SceneObject& object) {
-  if (context_) context_->routines().StopAllOfObject(object.handleId());
-}
-
-void Scene::MarkDestroyed(SceneObject& object) {
-  object.destroyed_ = true;
-  for (Node* child : object.node_.children()) MarkDestroyed(child->object());
+  if (context_) context_->routines().StopAll(object.routines_);
 }
 
 void Scene::DestroyObjectNow(SceneObject& object) {
   if (object.destroyed_) return;
-  ++iterating_;
+  FreeGuard guard(*this);
   object.Deactivate();
-  MarkDestroyed(object);
+  if (object.destroyed_) return;  // an OnDisable destroyed it already
 
-  // OnDestroy for the whole subtree, parents first, before any handle goes dark, so the hooks
-  // can still reach their neighbours.
-  std::vector<SceneObject*> subtree{&object};
-  for (size_t i = 0; i < subtree.size(); ++i) {
-    for (Node* child : subtree[i]->node_.children()) subtree.push_back(&child->object());
+  // The subtree, parents first, marked before any hook runs. Nested destructions push above
+  // `end` and pop back, so the range stays put; it is read by index as the stack may move.
+  const size_t base = subtreeStack_.size();
+  subtreeStack_.push_back(&object);
+  for (size_t i = base; i < subtreeStack_.size(); ++i) {
+    for (Node* child : subtreeStack_[i]->node_.children())
+      subtreeStack_.push_back(&child->object());
   }
-  for (SceneObject* o : subtree) {
+  const size_t end = subtreeStack_.size();
+  for (size_t i = base; i < end; ++i) subtreeStack_[i]->destroyed_ = true;
+
+  // OnDestroy for the whole subtree before any handle goes dark, so the hooks can still reach
+  // their neighbours.
+  for (size_t i = base; i < end; ++i) {
+    SceneObject* o = subtreeStack_[i];
     for (size_t c = 0; c < o->components_.size(); ++c) {
       Component* component = o->components_[c].get();
       if (!component || component->destroyed_) continue;
@@ -246,35 +281,51 @@ void Scene::DestroyObjectNow(SceneObject& object) {
     }
   }
   object.node_.DetachFromParent();
-  for (SceneObject* o : subtree) {
-    if (context_) context_->routines().StopAllOfObject(o->handleId());
+  for (size_t i = base; i < end; ++i) {
+    SceneObject* o = subtreeStack_[i];
+    if (context_) context_->routines().StopAll(o->routines_);
     for (auto& component : o->components_) {
       if (component) component->ReleaseHandle();
     }
     o->node_.ReleaseHandle();
     o->ReleaseHandle();
+    doomed_.push_back(o);
   }
-  --iterating_;
-  needsSweep_ = true;
+  subtreeStack_.resize(base);
 }
 
 void Scene::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
+  FreeGuard guard(*this);
   SceneObject& owner = component.object();
   if (owner.activeInHierarchy_) owner.FireDisable(component);
+  if (component.destroyed_) return;  // its OnDisable destroyed it already
   component.destroyed_ = true;
   if (component.awoken_) component.OnDestroy();
-  if (context_) context_->routines().StopAllOfComponent(component.handleId());
+  if (context_) context_->routines().StopAll(component.routines_);
   component.ReleaseHandle();
-  needsSweep_ = true;
+  trimmed_.push_back(&owner);
 }
 
 void Scene::Sweep() {
-  if (!needsSweep_ || iterating_ > 0) return;
-  needsSweep_ = false;
-  std::erase_if(objects_, [](const auto& o) { return !o || o->destroyed_; });
-  for (auto& o : objects_) {
-    std::erase_if(o->components_, [](const auto& c) { return !c || c->destroyed_; });
+  if (guards_ > 0) return;
+  // Components first: their objects may be among the doomed, which are freed after.
+  for (SceneObject* o : trimmed_) {
+    if (!o->destroyed_) {
+      std::erase_if(o->components_, [](const auto& c) { return !c || c->destroyed_; });
+    }
+  }
+  trimmed_.clear();
+  for (SceneObject* o : doomed_) {
+    objects_[o->index_].reset();
+    ++gaps_;
+  }
+  doomed_.clear();
+  // Closing the gaps walks every object: only once they are half of them.
+  if (gaps_ > 16 && gaps_ * 2 > objects_.size()) {
+    std::erase_if(objects_, [](const auto& o) { return !o; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->index_ = i;
+    gaps_ = 0;
   }
 }
 

@@ -3,18 +3,9 @@
 #include <typeinfo>
 
 #include "platform/core/Assert.h"
-#include "platform/fields/FieldCopier.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {
-namespace {
-
-void CollectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) {
-  out.push_back(&root);
-  for (const Node* child : root.node().children()) CollectSubtree(child->object(), out);
-}
-
-}  // namespace
 
 SceneObject& Scene::Instantiate(const SceneObject& source, Node* parent) {
   // A child cloned to the top level keeps where it was in the world.
@@ -33,14 +24,22 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
 SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& position,
                                 const Quaternion& rotation, Node* parent, bool worldPlacement) {
   FW_ASSERT(!source.destroyed(), "can not clone a destroyed object");
-  std::vector<const SceneObject*> sources;
-  CollectSubtree(source, sources);
+  CloneScratch& s = cloneScratch_;
+  FW_ASSERT(!s.busy, "a clone is built before any hook runs, so clones do not nest");
+  s.busy = true;
+  s.sources.clear();
+  s.clones.clear();
+  s.remap.Clear();
+  s.sources.push_back({&source, 0});
+  for (size_t i = 0; i < s.sources.size(); ++i) {
+    for (const Node* child : s.sources[i].object->node().children()) {
+      s.sources.push_back({&child->object(), i});
+    }
+  }
 
   // Build the whole copy first, quietly: nothing awakes before every reference is remapped.
-  HandleRemap remap;
-  std::vector<SceneObject*> clones;
-  clones.reserve(sources.size());
-  for (const SceneObject* from : sources) {
+  for (size_t i = 0; i < s.sources.size(); ++i) {
+    const SceneObject* from = s.sources[i].object;
     SceneObject& to = Adopt(std::make_unique<SceneObject>(*this, from->name()));
     to.tag_ = from->tag_;
     to.layer_ = from->layer_;
@@ -48,14 +47,14 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
     to.node_.localPosition_ = from->node_.localPosition_;
     to.node_.localRotation_ = from->node_.localRotation_;
     to.node_.localScale_ = from->node_.localScale_;
-    if (from != &source) {
-      Node* clonedParent =
-          static_cast<Node*>(HandleTable::Resolve(remap.at(from->node_.parent()->handleId())));
-      to.node_.parent_ = clonedParent;
-      clonedParent->children_.push_back(&to.node_);
+    if (i > 0) {
+      Node& clonedParent = s.clones[s.sources[i].parent]->node_;
+      to.node_.parent_ = &clonedParent;
+      clonedParent.children_.push_back(&to.node_);
     }
-    remap[from->handleId()] = to.handleId();
-    remap[from->node_.handleId()] = to.node_.handleId();
+    s.remap.Add(from->handleId(), to.handleId());
+    s.remap.Add(from->node_.handleId(), to.node_.handleId());
+    to.components_.reserve(from->components_.size());
     for (const auto& component : from->components_) {
       if (!component || component->destroyed_) continue;
       std::unique_ptr<Component> copy = component->CreateEmpty();
@@ -64,24 +63,23 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
       FW_ASSERT(typeid(made) == typeid(original),
                 "a component class is missing its own FW_COMPONENT declaration");
       copy->enabled_ = component->enabled_;
-      remap[component->handleId()] = copy->handleId();
+      s.remap.Add(component->handleId(), copy->handleId());
       to.Attach(std::move(copy));
     }
-    clones.push_back(&to);
+    s.clones.push_back(&to);
   }
-  for (size_t i = 0; i < sources.size(); ++i) {
-    const auto& fromComponents = sources[i]->components_;
+  for (size_t i = 0; i < s.sources.size(); ++i) {
     size_t target = 0;
-    for (const auto& component : fromComponents) {
+    for (const auto& component : s.sources[i].object->components_) {
       if (!component || component->destroyed_) continue;
-      Component& copy = *clones[i]->components_[target++];
-      FieldSnapshot::Of([&](FieldVisitor& v) {
-        component->Fields(v);
-      }).ApplyTo([&](FieldVisitor& v) { copy.Fields(v); }, remap);
+      Component& copy = *s.clones[i]->components_[target++];
+      s.fields.Take([&](FieldVisitor& v) { component->Fields(v); });
+      s.fields.ApplyTo([&](FieldVisitor& v) { copy.Fields(v); }, s.remap);
     }
   }
+  SceneObject& root = *s.clones.front();
+  s.busy = false;
 
-  SceneObject& root = *clones.front();
   if (parent) {
     FW_ASSERT(&parent->object().scene() == this, "the parent must be in the scene cloned into");
     root.node_.parent_ = parent;
@@ -92,7 +90,12 @@ SceneObject& Scene::Instantiate(const SceneObject& source, const Vector3& positi
   } else {
     root.node_.MarkWorldStale();
   }
-  root.ApplyActivity();
+  // A clone placed under an object that is being destroyed goes with it.
+  if (parent && parent->object().destroyed()) {
+    DestroyImmediate(root);
+  } else {
+    root.ApplyActivity();
+  }
   return root;
 }
 

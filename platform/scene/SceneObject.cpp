@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/core/Assert.h"
+#include "platform/scene/FreeGuard.h"
 #include "platform/scene/Scene.h"
 
 namespace fw {
@@ -26,9 +27,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   FW_ASSERT(component->object_ == nullptr, "a component belongs to one object");
   FW_ASSERT(!destroyed_, "can not add a component to a destroyed object");
   component->object_ = this;
+  component->slot_ = nextSlot_++;
+  component->hooks_ = component->OverriddenHooks();
   Component& added = *component;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
+    FreeGuard guard(*scene_);
     added.awoken_ = true;
     added.Awake();
     if (activeInHierarchy_ && added.enabled_ && !added.destroyed_) FireEnable(added);
@@ -69,43 +73,62 @@ void SceneObject::FireActivationHooks(bool firstOnly) {
   }
 }
 
-void SceneObject::DeriveActivityQuietly(std::vector<Handle<SceneObject>>& becameActive) {
+void SceneObject::DeriveActivityQuietly() {
   const bool now = ComputeActiveInHierarchy();
-  if (now && !activeInHierarchy_) becameActive.emplace_back(this);
+  if (now && !activeInHierarchy_) scene_->activityStack_.emplace_back(this);
   activeInHierarchy_ = now;
-  for (Node* child : node_.children()) child->object().DeriveActivityQuietly(becameActive);
+  for (Node* child : node_.children()) child->object().DeriveActivityQuietly();
 }
 
-void SceneObject::RunActivationHooks(const std::vector<Handle<SceneObject>>& objects) {
+void SceneObject::RunActivationHooks(Scene& scene, size_t base) {
+  // By index: hooks may activate more, which push above `end` and pop back.
+  std::vector<Handle<SceneObject>>& stack = scene.activityStack_;
+  const size_t end = stack.size();
   for (const bool firstOnly : {true, false}) {
-    for (const Handle<SceneObject>& handle : objects) {
-      SceneObject* o = handle.Get();
+    for (size_t i = base; i < end; ++i) {
+      SceneObject* o = stack[i].Get();
       if (o && o->activeInHierarchy_) o->FireActivationHooks(firstOnly);
     }
   }
+  stack.resize(base);
 }
 
 void SceneObject::Activate() {
   if (activeInHierarchy_) return;
   // The whole subtree reads as active before the first hook runs.
-  std::vector<Handle<SceneObject>> becameActive;
-  DeriveActivityQuietly(becameActive);
-  RunActivationHooks(becameActive);
+  FreeGuard guard(*scene_);
+  const size_t base = scene_->activityStack_.size();
+  DeriveActivityQuietly();
+  RunActivationHooks(*scene_, base);
+}
+
+void SceneObject::DeriveInactivityQuietly() {
+  // Below an inactive object everything is inactive already.
+  if (!activeInHierarchy_) return;
+  activeInHierarchy_ = false;
+  scene_->activityStack_.emplace_back(this);
+  for (Node* child : node_.children()) child->object().DeriveInactivityQuietly();
 }
 
 void SceneObject::Deactivate() {
   if (!activeInHierarchy_) return;
-  activeInHierarchy_ = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c && !c->destroyed_) FireDisable(*c);
+  // The whole subtree reads as inactive before the first OnDisable runs.
+  FreeGuard guard(*scene_);
+  std::vector<Handle<SceneObject>>& stack = scene_->activityStack_;
+  const size_t base = stack.size();
+  DeriveInactivityQuietly();
+  const size_t end = stack.size();
+  for (size_t i = base; i < end; ++i) {
+    SceneObject* o = stack[i].Get();
+    // Skipped when a hook destroyed it meanwhile or made it active again.
+    if (!o || o->activeInHierarchy_) continue;
+    for (size_t c = 0; c < o->components_.size() && !o->activeInHierarchy_; ++c) {
+      Component* component = o->components_[c].get();
+      if (component && !component->destroyed_) o->FireDisable(*component);
+    }
+    if (!o->activeInHierarchy_) scene_->ObjectDeactivated(*o);
   }
-  scene_->ObjectDeactivated(*this);
-  const std::vector<Node*> children = node_.children();
-  for (Node* child : children) {
-    SceneObject& o = child->object();
-    if (o.node_.parent() == &node_) o.Deactivate();
-  }
+  stack.resize(base);
 }
 
 void SceneObject::FireEnable(Component& component) {
@@ -118,6 +141,7 @@ void SceneObject::FireEnable(Component& component) {
 void SceneObject::FireDisable(Component& component) {
   if (!component.enableFired_) return;
   component.enableFired_ = false;
+  scene_->ComponentDisabled(component);
   component.OnDisable();
 }
 

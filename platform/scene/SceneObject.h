@@ -10,6 +10,7 @@
 #include "platform/fields/LayerMask.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
+#include "platform/time/RoutineList.h"
 
 namespace fw {
 
@@ -116,6 +117,7 @@ class SceneObject final : public Referenceable {
   friend class Scene;
   friend class Node;
   friend class Component;
+  friend class ComponentList;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -135,17 +137,25 @@ class SceneObject final : public Referenceable {
   /// Awake and OnEnable for this object's components that have not had them yet; with
   /// `firstOnly`, only for those that activate first.
   void FireActivationHooks(bool firstOnly);
-  /// Sets the cached flag over the subtree without hooks, collecting (depth-first) the objects
-  /// that became active.
-  void DeriveActivityQuietly(std::vector<Handle<SceneObject>>& becameActive);
-  /// Awake / OnEnable for `objects`, engine components first, skipping any that a hook
-  /// deactivated or destroyed meanwhile.
-  static void RunActivationHooks(const std::vector<Handle<SceneObject>>& objects);
+  /// Sets the cached flag over the subtree without hooks, pushing (depth-first) the objects
+  /// that became active onto the scene's activity stack.
+  void DeriveActivityQuietly();
+  /// Awake / OnEnable for the objects on the scene's activity stack from `base` up, engine
+  /// components first, skipping any that a hook deactivated or destroyed meanwhile; pops them.
+  static void RunActivationHooks(Scene& scene, size_t base);
+  /// Clears the cached flag over the subtree without hooks, pushing (depth-first) the objects
+  /// that became inactive onto the scene's activity stack.
+  void DeriveInactivityQuietly();
+  /// OnDisable for the subtree's components, parents first, once all of it reads as inactive.
   void Deactivate();
   void FireEnable(Component& component);
   void FireDisable(Component& component);
 
   Scene* scene_;
+  uint64_t serial_ = 0;  // creation order within the scene
+  size_t index_ = 0;     // the slot in the scene's object list
+  uint32_t nextSlot_ = 0;
+  RoutineList routines_;  // the routines running on it
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = kDefaultLayer;

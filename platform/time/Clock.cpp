@@ -1,6 +1,7 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Assert.h"
 
@@ -28,7 +29,8 @@ void Clock::SetTimeScale(float scale) {
 }
 
 void Clock::BeginFrame(double realSeconds) {
-  realSeconds = std::max(realSeconds, 0.0);
+  // A length that is no finite, non-negative number would poison every later time.
+  if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
   ++frameCount_;
   realtime_ += realSeconds;
   unscaledDeltaTime_ = static_cast<float>(realSeconds);

@@ -19,6 +19,11 @@ struct TimeSettings {
 /// The engine's clocks.
 class Clock {
  public:
+  /// A due time within this much past the clock counts as reached: frame lengths summed in
+  /// doubles fall a hair short of the same span written as one number. Routine waits and
+  /// delayed destruction share it, so both land in the same frame.
+  static constexpr double kDueTolerance = 1e-9;
+
   explicit Clock(const TimeSettings& settings = {});
 
   /// Game seconds since start; the physics step's time inside a step.

@@ -102,7 +102,8 @@ struct Wait {
 inline Wait NextFrame() {
   return {WaitKind::kNextFrame};
 }
-/// Resumes after the next physics step (its callbacks, world step and contact events).
+/// Resumes after the next physics step (its callbacks, world step and contact events), with the
+/// clock reading that step's time and length, as in FixedUpdate.
 inline Wait NextPhysicsStep() {
   return {WaitKind::kPhysicsStep};
 }

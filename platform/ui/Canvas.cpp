@@ -97,12 +97,21 @@ void Canvas::ForEachGraphic(const std::function<void(Graphic& graphic, int depth
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-    if (c->enabled() && !HasCanvasAbove(c->node())) canvases.push_back(c);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  InDrawOrder(scene, canvases);
   return canvases;
+}
+
+void Canvas::InDrawOrder(const Scene& scene, std::vector<Canvas*>& canvases) {
+  canvases.clear();
+  // Listed in creation order; a stable insertion by sort order keeps ties that way, and a
+  // handful of canvases needs nothing faster.
+  scene.Registry<Canvas>().ForEach([&canvases](Component& c) {
+    auto* canvas = static_cast<Canvas*>(&c);
+    if (!canvas->isActiveAndEnabled() || HasCanvasAbove(canvas->node())) return;
+    auto at = canvases.end();
+    while (at != canvases.begin() && (*(at - 1))->sortOrder > canvas->sortOrder) --at;
+    canvases.insert(at, canvas);
+  });
 }
 
 void Canvas::Awake() {
@@ -114,7 +123,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+  scene().Registry<Canvas>().Add(*this);
   UpdateLayout();
+}
+
+void Canvas::OnDisable() {
+  scene().Registry<Canvas>().Remove(*this);
 }
 
 }  // namespace fw

@@ -68,8 +68,11 @@ class Canvas final : public Component {
   void ForEachGraphic(const std::function<void(Graphic& graphic, int depth)>& visit) const;
 
   /// The active, enabled canvases of `scene` that are roots of their UI tree, in draw order:
-  /// ascending sortOrder, ties in object creation order.
+  /// ascending sortOrder, ties in object creation order. Found among the scene's enabled
+  /// canvases, not by a search.
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
+  /// The same into `canvases` (cleared first), so a caller can reuse its storage.
+  static void InDrawOrder(const Scene& scene, std::vector<Canvas*>& canvases);
 
   /// In place before the Awake of game components on the same activation.
   bool ActivatesFirst() const override { return true; }
@@ -77,6 +80,7 @@ class Canvas final : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool laidOut_ = false;

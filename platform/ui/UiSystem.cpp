@@ -12,7 +12,8 @@
 namespace fw {
 
 void UiSystem::ProcessInput(Input& input, Scene& scene) {
-  for (Canvas* canvas : Canvas::InDrawOrder(scene)) canvas->UpdateLayout();
+  Canvas::InDrawOrder(scene, canvases_);
+  for (Canvas* canvas : canvases_) canvas->UpdateLayout();
 
   const Vector3 at = input.mousePosition();
   const UiPointer pointer{{at.x, at.y}, input.pointerPressPosition()};

@@ -22,6 +22,7 @@
 
 namespace fw {
 
+class Canvas;
 class Input;
 class Scene;
 class Selectable;
@@ -45,6 +46,7 @@ class UiSystem {
   void Release(const Scene& scene, const UiPointer& pointer);
 
   Handle<Selectable> pressed_;
+  std::vector<Canvas*> canvases_;  // this frame's, kept to reuse the storage
 };
 
 }  // namespace fw

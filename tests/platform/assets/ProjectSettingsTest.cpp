@@ -50,6 +50,11 @@ TEST(ProjectSettings, RejectsBadValuesNamingThePath) {
       {R"({"time": {"speed": 1}})", "$.time.speed: expected one of"},
       {R"({"gravity": [0, -9.81]})", "$.gravity: expected an array of three numbers"},
       {R"({"colour": "red"})", "$.colour: expected one of layers"},
+      {R"({"gravity": [0, -1e39, 0]})", "$.gravity[1]: expected a number within the float range"},
+      {R"({"time": {"maximumTimestep": 1e39}})",
+       "$.time.maximumTimestep: expected a positive number of seconds within the float range"},
+      {R"({"time": {"targetFrameRate": 4294967356}})",
+       "$.time.targetFrameRate: expected a whole number in the 32-bit range"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -46,6 +46,7 @@ class Settings : public Component {
   Color32 tint32;
   LayerMask mask;
   Quaternion turn;
+  Vector3 offset;
   AssetRef<Table> table;
   void Fields(FieldVisitor& v) override {
     v("mode", mode);
@@ -53,6 +54,7 @@ class Settings : public Component {
     v("tint32", tint32);
     v("mask", mask);
     v("turn", turn);
+    v("offset", offset);
     v("table", table);
   }
 };
@@ -195,6 +197,47 @@ TEST_F(SceneFileTest, RejectsBadFilesNamingThePath) {
     EXPECT_THAT(error, HasSubstr("scenes/Test.json: ")) << c.json;
     EXPECT_THAT(error, HasSubstr(std::string(c.path))) << c.json;
     EXPECT_THAT(error, HasSubstr(c.expected)) << c.json;
+  }
+}
+
+// A number that does not fit its field is a bad value like any other, not an infinity or a
+// wrapped integer.
+TEST_F(SceneFileTest, RejectsNumbersThatDoNotFitTheirField) {
+  struct Case {
+    const char* json;
+    const char* path;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"id": 1, "components": [{"type": "Probe", "fields": {"speed": 1e39}}]}]})",
+       "$.objects[0].components[0].fields.speed", "a number within the float range"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Probe", "fields": {"speed": -4e38}}]}]})",
+       "$.objects[0].components[0].fields.speed", "a number within the float range"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Settings",
+           "fields": {"offset": [0, 1e39, 0]}}]}]})",
+       "$.objects[0].components[0].fields.offset[1]", "a number within the float range"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Settings",
+           "fields": {"tint": [1, 1, 1e39]}}]}]})",
+       "$.objects[0].components[0].fields.tint[2]", "a number within the float range"},
+      {R"({"objects": [{"id": 1, "position": [1e39, 0, 0]}]})", "$.objects[0].position[0]",
+       "a number within the float range"},
+      {R"({"objects": [{"id": 1, "rotation": [1e39, 0, 0]}]})", "$.objects[0].rotation[0]",
+       "a number within the float range"},
+      {R"({"objects": [{"id": 1, "scale": 1e39}]})", "$.objects[0].scale",
+       "a number within the float range"},
+      {R"({"objects": [{"id": 1, "scale": [1, 1e39, 1]}]})", "$.objects[0].scale[1]",
+       "a number within the float range"},
+      {R"({"objects": [{"id": 1, "layer": 4294967302}]})", "$.objects[0].layer",
+       "a layer name of the project settings or a layer number 0..31"},
+      {R"({"objects": [{"id": 1, "layer": -4294967290}]})", "$.objects[0].layer",
+       "a layer name of the project settings or a layer number 0..31"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Build(c.json, &error)) << c.json;
+    EXPECT_THAT(error,
+                HasSubstr("scenes/Test.json: " + std::string(c.path) + ": expected " + c.expected))
+        << c.json;
   }
 }
 

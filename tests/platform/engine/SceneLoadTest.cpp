@@ -62,6 +62,39 @@ TEST_F(SceneLoadTest, ReloadReplacesEveryObjectAtTheEndOfTheFrameAndKeepsStatics
   EXPECT_EQ(engine.scene().name(), "Level");
 }
 
+// Replacing the scene from inside a frame never frees what the frame walks: the frame ends on
+// the old scene and the new one takes over at its end, as with LoadScene.
+TEST_F(SceneLoadTest, ReplacingTheSceneInsideAFrameWaitsForItsEnd) {
+  for (const bool fromFile : {true, false}) {
+    SCOPED_TRACE(fromFile ? "LoadSceneNow" : "ReplaceScene");
+    ASSERT_TRUE(engine->LoadSceneNow("Level"));
+    engine.Step(1);
+    Journal().clear();
+    bool loaded = false;
+    std::string badError;
+    engine.scene().Find("Manager")->GetComponent<Probe>()->onHook = [&](Probe&,
+                                                                        const std::string& hook) {
+      if (hook != "Update") return;
+      EXPECT_FALSE(engine->LoadSceneNow("Nowhere", &badError)) << "a bad file fails at once";
+      if (fromFile) {
+        loaded = engine->LoadSceneNow("Level");
+      } else {
+        std::unique_ptr<Scene> built = engine->NewScene("Level");
+        built->CreateObject("Manager").AddComponent<Probe>().label = "level";
+        engine->ReplaceScene(std::move(built));
+        loaded = true;
+      }
+    };
+    engine.Step(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_THAT(badError, HasSubstr("scenes/Nowhere.json"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("level.FixedUpdate", "level.Update", "level.LateUpdate",
+                            "level.OnDisable", "level.OnDestroy", "level.Awake", "level.OnEnable"));
+    EXPECT_EQ(engine.scene().objectCount(), 1u);
+  }
+}
+
 TEST_F(SceneLoadTest, ABadSceneStopsTheGameAndLeavesTheOldSceneWhole) {
   ASSERT_TRUE(engine->LoadSceneNow("Level"));
   folder.Write("scenes/Bad.json", R"({"objects": [{"id": 1, "components": [{"type": "Probe",

@@ -58,6 +58,29 @@ TEST(RenderModel, CollectsWhatIsVisibleWithWorldPlacementAndColour) {
   EXPECT_EQ(reused.meshes.size(), 1u);
 }
 
+// Meshes are collected in creation order, however their renderers were enabled.
+TEST(RenderModel, CollectsInCreationOrder) {
+  TestEngine engine;
+  std::vector<MeshRenderer*> renderers;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& o = engine.scene().CreateObject("mesh");
+    o.node().SetPosition({static_cast<float>(i), 0, 0});
+    o.AddComponent<MeshHolder>().primitive = "Box";
+    renderers.push_back(&o.AddComponent<MeshRenderer>());
+  }
+  renderers[0]->SetEnabled(false);
+  renderers[1]->object().SetActive(false);
+  renderers[1]->object().SetActive(true);
+  renderers[0]->SetEnabled(true);
+
+  const RenderFrame frame = RenderModel::Collect(engine.scene());
+  ASSERT_EQ(frame.meshes.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(frame.meshes[i].localToWorld.MultiplyPoint3x4(Vector3::Zero()).x,
+              static_cast<float>(i));
+  }
+}
+
 TEST(LineRenderer, KeepsItsPointsAndMapsLocalOnesToTheWorld) {
   TestEngine engine;
   SceneObject& object = engine.scene().CreateObject("Line");

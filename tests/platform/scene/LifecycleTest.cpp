@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/time.h"
 #include "tests/platform/scene/Probe.h"
 #include "tests/support/TestEngine.h"
 
@@ -142,6 +143,47 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysTheSubtreeAndDetachesIt) {
   EXPECT_EQ(root.node().childCount(), 0u);
 }
 
+// Deactivation marks the whole subtree inactive before the first OnDisable, as activation
+// marks it active before the first Awake.
+TEST_F(LifecycleTest, ChildrenReadAsInactiveInTheirParentsOnDisable) {
+  SceneObject& parent = engine.scene().CreateObject("parent");
+  SceneObject& child = engine.scene().CreateObject("child", &parent.node());
+  SceneObject& grandchild = engine.scene().CreateObject("grandchild", &child.node());
+  std::vector<std::string> seen;
+  AddProbe(parent).onHook = [&](Probe&, const std::string& hook) {
+    if (hook != "OnDisable") return;
+    seen.push_back(std::string(child.activeInHierarchy() ? "active" : "inactive") + " " +
+                   (grandchild.activeInHierarchy() ? "active" : "inactive"));
+  };
+  parent.SetActive(false);
+  parent.SetActive(true);
+  engine.scene().DestroyImmediate(parent);
+  EXPECT_THAT(seen, ElementsAre("inactive inactive", "inactive inactive"));
+}
+
+// An OnDestroy that makes a child under its own object (created there or cloned there): the
+// child goes with its parent instead of outliving it under a freed node.
+TEST_F(LifecycleTest, AChildMadeUnderADyingObjectGoesWithIt) {
+  Scene templates("templates");
+  SceneObject& shard = templates.CreateObject("shard");
+  AddProbe(shard);
+  SceneObject& parent = engine.scene().CreateObject("parent");
+  Handle<SceneObject> made;
+  Handle<SceneObject> cloned;
+  AddProbe(parent).onHook = [&](Probe& self, const std::string& hook) {
+    if (hook != "OnDestroy") return;
+    made = &self.scene().CreateObject("made", &self.node());
+    cloned = &self.scene().Instantiate(shard, &self.node());
+  };
+  engine.scene().DestroyImmediate(parent);
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(cloned);
+  EXPECT_EQ(engine.scene().objectCount(), 0u);
+  EXPECT_THAT(Journal(), ElementsAre("parent.Awake", "parent.OnEnable", "parent.OnDisable",
+                                     "parent.OnDestroy"))
+      << "the children never became active, so they get no hooks";
+}
+
 TEST_F(LifecycleTest, DelayedDestructionWaitsForGameTime) {
   SceneObject& o = engine.scene().CreateObject("o");
   Handle<SceneObject> handle = &o;
@@ -150,6 +192,32 @@ TEST_F(LifecycleTest, DelayedDestructionWaitsForGameTime) {
   EXPECT_TRUE(handle);
   engine.Advance(0.04, 0.02);
   EXPECT_FALSE(handle);
+}
+
+Routine WaitSeconds(float seconds, uint64_t& resumedInFrame) {
+  co_await Seconds(seconds);
+  resumedInFrame = Engine::Current().clock().frameCount();
+}
+
+// A delayed destruction and a routine waiting as long, begun together, land in one frame.
+TEST(DelayedDestruction, LandsInTheFrameOfAnEqualWait) {
+  for (const double frame : {1.0 / 60.0, 1.0 / 30.0, 0.02}) {
+    TestEngine local;
+    SceneObject& timer = local.scene().CreateObject("timer");
+    SceneObject& victim = local.scene().CreateObject("victim");
+    local.Advance(0.1, frame);
+    uint64_t resumed = 0;
+    timer.AddComponent<Probe>().StartRoutine(WaitSeconds(2.0f, resumed));
+    local.scene().Destroy(victim, 2.0f);
+    const Handle<SceneObject> handle = &victim;
+    uint64_t destroyed = 0;
+    for (int i = 0; i < 400 && destroyed == 0; ++i) {
+      local->RunFrame(frame);
+      if (!handle) destroyed = local->clock().frameCount();
+    }
+    EXPECT_NE(resumed, 0u);
+    EXPECT_EQ(destroyed, resumed) << "frames of " << frame << " s";
+  }
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {

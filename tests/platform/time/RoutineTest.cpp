@@ -90,6 +90,22 @@ TEST_F(RoutineTest, PhysicsStepWaitsResumeOncePerStep) {
   EXPECT_EQ(steps, 3);
 }
 
+Routine ReadClockAfterStep(float& deltaTime, float& time) {
+  co_await NextPhysicsStep();
+  deltaTime = Time::deltaTime();
+  time = Time::time();
+}
+
+// Resumed right after a physics step, a routine reads the step's clock, as FixedUpdate does.
+TEST_F(RoutineTest, AfterAPhysicsStepTheClockReadsTheStep) {
+  float deltaTime = -1, time = -1;
+  marker->StartRoutine(ReadClockAfterStep(deltaTime, time));
+  engine->RunFrame(0.06);  // three steps of 0.02 s; the routine resumes after the first
+  EXPECT_FLOAT_EQ(deltaTime, 0.02f);
+  EXPECT_FLOAT_EQ(time, 0.02f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.06f) << "the frame reads its own length again";
+}
+
 Routine WaitGame(float seconds, float& resumedAt) {
   co_await Seconds(seconds);
   resumedAt = Time::time();
@@ -179,6 +195,66 @@ TEST_F(RoutineTest, EndsWithItsDestroyedObject) {
   engine.scene().Destroy(*host);
   engine.Step(3);
   EXPECT_EQ(ticks, 2);  // the start, then frame 1 before the end-of-frame destruction
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+Routine Named(std::string name, Wait wait, int times) {
+  for (int i = 0; i < times; ++i) {
+    co_await wait;
+    Note(name);
+  }
+}
+
+// Whatever they wait for, routines due in the same phase resume in the order they were started.
+TEST_F(RoutineTest, RoutinesDueTogetherResumeInStartOrder) {
+  marker->StartRoutine(Named("seconds", Seconds(0.03f), 1));
+  marker->StartRoutine(Named("frames", NextFrame(), 2));
+  marker->StartRoutine(Named("real", RealSeconds(0.03f), 1));
+  engine.Step(2);
+  EXPECT_THAT(Journal(), ElementsAre("update 1", "frames 1", "late 1", "update 2", "seconds 2",
+                                     "frames 2", "real 2", "late 2"));
+}
+
+Routine StopsAnother(RoutineHandle& other, Component& owner) {
+  co_await NextFrame();
+  owner.StopRoutine(other);
+}
+
+TEST_F(RoutineTest, ARoutineStoppedByOneResumedBeforeItDoesNotResume) {
+  int ticks = 0;
+  RoutineHandle victim;
+  marker->StartRoutine(StopsAnother(victim, *marker));
+  victim = marker->StartRoutine(Forever(ticks));
+  engine.Step(2);
+  EXPECT_EQ(ticks, 1) << "only its first run, before the stop";
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+// A component's destruction ends the routines it started; its object's others go on.
+TEST_F(RoutineTest, ADestroyedComponentEndsOnlyItsOwnRoutines) {
+  int mine = 0, others = 0;
+  Probe& doomed = host->AddComponent<Probe>();
+  doomed.StartRoutine(Forever(mine));
+  marker->StartRoutine(Forever(others));
+  engine.scene().DestroyImmediate(doomed);
+  engine.Step(2);
+  EXPECT_EQ(mine, 1);
+  EXPECT_EQ(others, 3);
+  EXPECT_EQ(engine->routines().count(), 1u);
+}
+
+// Many waits stopped before they wake leave the one that stays on time.
+TEST_F(RoutineTest, StoppedWaitsLeaveTheRestOnTime) {
+  float resumed = -1;
+  for (int i = 0; i < 300; ++i) {
+    RoutineHandle stopped = marker->StartRoutine(WaitGame(5.0f, resumed));
+    marker->StopRoutine(stopped);
+    engine.Step(1);
+  }
+  const float startedAt = Time::time();
+  marker->StartRoutine(WaitGame(0.25f, resumed));
+  engine.Advance(0.5, 0.125);
+  EXPECT_NEAR(resumed, startedAt + 0.25f, 1e-4);
   EXPECT_EQ(engine->routines().count(), 0u);
 }
 

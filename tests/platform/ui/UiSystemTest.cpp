@@ -118,5 +118,24 @@ TEST_F(UiRaycastTest, DrawOrderWalksParentsBeforeChildren) {
   EXPECT_THAT(order, ElementsAre("a", "a1", "b", "t"));
 }
 
+// Canvases draw by sort order, ties in creation order, however they were enabled; a canvas
+// inside another is drawn with it.
+TEST_F(UiRaycastTest, CanvasesDrawBySortOrderThenCreationOrder) {
+  Canvas& first = MakeCanvas("first");
+  Canvas& top = MakeCanvas("top", 3);
+  Canvas& second = MakeCanvas("second");
+  Canvas& inner = MakeCanvas("inner");
+  inner.node().SetParent(&second.node());
+  first.SetEnabled(false);
+  top.object().SetActive(false);
+  top.object().SetActive(true);
+  first.SetEnabled(true);
+
+  std::vector<std::string> order;
+  for (const Canvas* canvas : Canvas::InDrawOrder(scene()))
+    order.push_back(canvas->object().name());
+  EXPECT_THAT(order, ElementsAre("first", "second", "top"));
+}
+
 }  // namespace
 }  // namespace fw::test
