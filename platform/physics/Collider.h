@@ -18,7 +18,6 @@ class PhysicsBody;
 
 namespace detail {
 struct ColliderSlot;
-class WorldImpl;
 }  // namespace detail
 
 /// A collision shape on a scene object.
@@ -46,7 +45,6 @@ class Collider : public Component {
   void ShapeChanged();
 
  private:
-  friend class detail::WorldImpl;
   detail::ColliderSlot* slot_ = nullptr;
 };
 

@@ -30,6 +30,21 @@ inline btTransform NodePose(const Node& node) {
   return btTransform(ToBt(node.rotation()), ToBt(node.position()));
 }
 
+/// Coordinates beyond this (or not numbers at all) leave the physics world: a float there is
+/// off by more than 10^11, and squared distances would overflow.
+constexpr btScalar kFarthest = 1e18f;
+
+/// Whether every component is a number within kFarthest.
+inline bool InRange(const btVector3& v) {
+  return btFabs(v.x()) <= kFarthest && btFabs(v.y()) <= kFarthest && btFabs(v.z()) <= kFarthest;
+}
+
+/// Whether a pose can go into Bullet: a position in range and a rotation of numbers.
+inline bool InRange(const btTransform& pose) {
+  const btMatrix3x3& r = pose.getBasis();
+  return InRange(pose.getOrigin()) && InRange(r[0]) && InRange(r[1]) && InRange(r[2]);
+}
+
 /// Whether two poses differ by more than numerical noise.
 inline bool PosesDiffer(const btTransform& a, const btTransform& b) {
   constexpr btScalar kTolerance = 1e-5f;

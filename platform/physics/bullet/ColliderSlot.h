@@ -1,6 +1,7 @@
 #pragma once
 // The physics world's record of one collider: its Bullet shape, where that shape lives in
-// Bullet, and the field values it was built from (to notice changes).
+// Bullet, and the field values it was built from (to notice changes). It watches the collider's
+// node, so a move reaches Bullet without anyone polling.
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
@@ -9,32 +10,47 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/bullet/BulletOwner.h"
 #include "platform/physics/bullet/ShapeFactory.h"
+#include "platform/scene/NodeWatcher.h"
 
 namespace fw {
 class Collider;
+class Node;
 class SceneObject;
 }  // namespace fw
 
 namespace fw::detail {
 
 struct BodySlot;
+struct ChangeQueue;
 
 /// One collider in the world. Freed only between steps, after nothing refers to it.
-struct ColliderSlot : BulletOwner {
+struct ColliderSlot final : BulletOwner, NodeWatcher {
   ColliderSlot() : BulletOwner(Kind::kCollider) {}
+
+  /// Queues the slot in `queue`: a move to follow, or a rebuild for a new parent or layer.
+  void NodeChanged(Node& changed, NodeChange change) override;
 
   /// The collider; null once it left the world.
   Collider* collider = nullptr;
-  /// The collider's object (and so its node), kept to poll without calls.
+  /// The collider's object and node, kept to read without calls.
   SceneObject* owner = nullptr;
+  Node* node = nullptr;
+  ChangeQueue* queue = nullptr;
   /// Set while the collider's trigger exits are being delivered on its way out.
   bool leaving = false;
   /// Enable order, the stable order of query results and contact events.
   uint64_t order = 0;
-  /// Placement or shape must be rebuilt at the next flush.
-  bool dirty = true;
-  /// Queued to follow its node at the next sync.
+  /// Queued to be built again.
+  bool dirty = false;
+  /// Queued to follow its node.
   bool moved = false;
+  /// Its node (or an ancestor) got a new parent or scale: check its body and shape.
+  bool parentStale = false;
+  bool scaleStale = false;
+  /// Its placement is beyond what floats hold: out of Bullet until its node moves again.
+  bool outOfRange = false;
+  /// Position in the world's list of colliders.
+  size_t index = 0;
 
   /// The body it rides on, or null for a static collider.
   BodySlot* body = nullptr;
@@ -48,6 +64,12 @@ struct ColliderSlot : BulletOwner {
 
   /// The Bullet shape and its storage.
   BuiltShape geometry;
+  /// How far the shape reaches from its node's origin, whichever way it is turned.
+  btScalar reach = 0;
+  /// A static collider's bounds in the broadphase hold every turn about `pivot`, so turning
+  /// in place touches nothing but its placement.
+  bool turnBounds = false;
+  btVector3 pivot{0, 0, 0};
 
   // What Bullet was built from.
   ColliderShape built;
@@ -60,6 +82,8 @@ struct ColliderSlot : BulletOwner {
   uint32_t collisionMask = 0;
   uint64_t seenVersion = 0;
 
+  /// Pairs the contact tracker holds with this collider.
+  uint32_t contactPairs = 0;
   /// Marks the last overlap query that listed this collider.
   uint64_t queryMark = 0;
 };
@@ -73,5 +97,10 @@ inline ColliderSlot* SlotOfShape(const btCollisionShape* shape) {
 inline bool Live(const ColliderSlot* slot) {
   return slot && slot->collider && !slot->leaving;
 }
+
+/// Where the collider's shape sits in the world: its node's placement, moved by the centre.
+btTransform ColliderPose(const ColliderSlot& slot);
+/// The same, from its node's placement worked out already.
+btTransform ColliderPose(const ColliderSlot& slot, const btTransform& nodePose);
 
 }  // namespace fw::detail
