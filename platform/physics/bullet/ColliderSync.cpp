@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/bullet/BodySlot.h"
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/MeshEdges.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw::detail {
@@ -158,6 +159,7 @@ void ColliderSync::Attach(ColliderSlot& slot, BodySlot* body) {
   object.setFriction(kFriction);
   int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (slot.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (!slot.trigger && MeshEdges::Smoothed(*slot.geometry.shape)) flags |= MeshEdges::kFlag;
   object.setCollisionFlags(flags);
   // A static object rests until moved; a rider stays awake to notice what it passes.
   object.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);

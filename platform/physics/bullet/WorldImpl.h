@@ -27,6 +27,7 @@
 #include "platform/physics/bullet/ColliderSync.h"
 #include "platform/physics/bullet/ContactTracker.h"
 #include "platform/physics/bullet/JointSync.h"
+#include "platform/physics/bullet/MeshEdges.h"
 #include "platform/physics/bullet/Neighbours.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/WorldQueries.h"
@@ -99,6 +100,7 @@ class WorldImpl {
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   PairFilter filter_;
+  MeshEdges meshEdges_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   // The parts below refer to the world and go before it.
   Neighbours neighbours_;
