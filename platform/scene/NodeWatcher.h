@@ -21,7 +21,9 @@ enum class NodeChange : uint8_t {
 /// Told of each change of the one node it watches (Node::AddWatcher).
 class NodeWatcher {
  public:
-  NodeWatcher() = default;
+  /// `tag` lets the module that made a watcher tell its own among a node's watchers (any
+  /// address it owns, one per kind of watcher), without a cast that searches the type.
+  explicit NodeWatcher(const void* tag = nullptr) : tag_(tag) {}
   NodeWatcher(const NodeWatcher&) = delete;
   NodeWatcher& operator=(const NodeWatcher&) = delete;
 
@@ -33,12 +35,15 @@ class NodeWatcher {
   Node* watchedNode() const { return node_; }
   /// The next watcher of the same node, or nullptr.
   NodeWatcher* nextWatcher() const { return next_; }
+  /// The tag given at construction.
+  const void* tag() const { return tag_; }
 
  protected:
   ~NodeWatcher() = default;
 
  private:
   friend class Node;
+  const void* tag_;
   Node* node_ = nullptr;
   NodeWatcher* next_ = nullptr;
 };
