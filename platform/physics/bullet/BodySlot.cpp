@@ -23,7 +23,7 @@ void BodySlot::NodeChanged(Node&, NodeChange change) {
 
 BodySlot* BodyOn(const Node& node) {
   for (NodeWatcher* w = node.firstWatcher(); w != nullptr; w = w->nextWatcher()) {
-    auto* body = dynamic_cast<BodySlot*>(w);
+    BodySlot* body = AsBodySlot(w);
     if (Live(body)) return body;
   }
   return nullptr;

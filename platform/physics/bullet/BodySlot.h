@@ -39,7 +39,7 @@ struct BodySettings {
 
 /// One body in the world. Freed only between steps, after nothing refers to it.
 struct BodySlot final : BulletOwner, NodeWatcher {
-  BodySlot() : BulletOwner(Kind::kBody) {}
+  BodySlot() : BulletOwner(Kind::kBody), NodeWatcher(TagOf(Kind::kBody)) {}
 
   /// Queues the body in `queue`: a move to follow, or a rebuild for a new layer.
   void NodeChanged(Node& changed, NodeChange change) override;
@@ -107,6 +107,13 @@ struct BodySlot final : BulletOwner, NodeWatcher {
 /// Whether the slot's body is in the world.
 inline bool Live(const BodySlot* slot) {
   return slot && slot->body;
+}
+
+/// The watcher as a body record, or null when it is something else.
+inline BodySlot* AsBodySlot(NodeWatcher* watcher) {
+  return watcher->tag() == BulletOwner::TagOf(BulletOwner::Kind::kBody)
+             ? static_cast<BodySlot*>(watcher)
+             : nullptr;
 }
 
 /// The live body on `node` itself, or null.

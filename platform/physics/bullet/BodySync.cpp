@@ -84,7 +84,7 @@ void BodySync::TellSubtree(const Node& top, const BodySlot& changed, bool collid
     walk_.pop_back();
     bool holds = held;
     for (NodeWatcher* w = node->firstWatcher(); w != nullptr; w = w->nextWatcher()) {
-      if (auto* body = dynamic_cast<BodySlot*>(w); Live(body) && body != &changed) {
+      if (auto* body = AsBodySlot(w); Live(body) && body != &changed) {
         body->depthStale = true;  // one body more or fewer above it
         queue_.Moved(*body);
         holds = true;
@@ -92,7 +92,7 @@ void BodySync::TellSubtree(const Node& top, const BodySlot& changed, bool collid
     }
     for (NodeWatcher* w = node->firstWatcher(); w != nullptr && colliders && !holds;
          w = w->nextWatcher()) {
-      if (auto* collider = dynamic_cast<ColliderSlot*>(w); Live(collider)) {
+      if (auto* collider = AsColliderSlot(w); Live(collider)) {
         queue_.Rebuild(*collider);
       }
     }
@@ -142,8 +142,7 @@ void BodySync::DetachQueued() {
 void BodySync::RebuildQueued() {
   std::vector<BodySlot*>& queued = queue_.bodies;
   // In enable order, so Bullet gets bodies in the same order run after run.
-  std::sort(queued.begin(), queued.end(),
-            [](const BodySlot* a, const BodySlot* b) { return a->order < b->order; });
+  SortByOrder(queued);
   for (BodySlot* body : queued) Rebuild(*body);
   queued.clear();
 }

@@ -3,6 +3,7 @@
 // the ones whose nodes moved. Components and node watchers add to it as things happen; the world
 // works through it at the next step, query or body call, so catching up costs what changed.
 
+#include <algorithm>
 #include <vector>
 
 namespace fw::detail {
@@ -30,6 +31,16 @@ struct ChangeQueue {
   void Moved(ColliderSlot& slot);
   void Moved(BodySlot& body);
   bool rebuildsPending() const { return !colliders.empty() || !bodies.empty() || !joints.empty(); }
+  bool empty() const { return !rebuildsPending() && movedColliders.empty() && movedBodies.empty(); }
 };
+
+/// Sorts queued records into enable order (they mostly arrive in it already).
+template <class Slot>
+void SortByOrder(std::vector<Slot*>& queued) {
+  const auto earlier = [](const Slot* a, const Slot* b) { return a->order < b->order; };
+  if (!std::is_sorted(queued.begin(), queued.end(), earlier)) {
+    std::sort(queued.begin(), queued.end(), earlier);
+  }
+}
 
 }  // namespace fw::detail

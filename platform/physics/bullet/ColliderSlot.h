@@ -25,23 +25,34 @@ struct ChangeQueue;
 
 /// One collider in the world. Freed only between steps, after nothing refers to it.
 struct ColliderSlot final : BulletOwner, NodeWatcher {
-  ColliderSlot() : BulletOwner(Kind::kCollider) {}
+  ColliderSlot() : BulletOwner(Kind::kCollider), NodeWatcher(TagOf(Kind::kCollider)) {}
 
   /// Queues the slot in `queue`: a move to follow, or a rebuild for a new parent or layer.
   void NodeChanged(Node& changed, NodeChange change) override;
 
   /// The collider; null once it left the world.
   Collider* collider = nullptr;
+  /// Set while the collider's trigger exits are being delivered on its way out.
+  bool leaving = false;
+  /// Queued to be built again.
+  bool dirty = false;
+  // What Bullet was built from, next to the flags above: the step compares them all.
+  ColliderShape built;
+  bool builtConvex = false;
+  Vector3 scale;
+  Vector3 center;
+  bool trigger = false;
+  int layer = 0;
+  uint32_t layerBit = 0;
+  uint32_t collisionMask = 0;
+  uint64_t seenVersion = 0;
+
   /// The collider's object and node, kept to read without calls.
   SceneObject* owner = nullptr;
   Node* node = nullptr;
   ChangeQueue* queue = nullptr;
-  /// Set while the collider's trigger exits are being delivered on its way out.
-  bool leaving = false;
   /// Enable order, the stable order of query results and contact events.
   uint64_t order = 0;
-  /// Queued to be built again.
-  bool dirty = false;
   /// Queued to follow its node.
   bool moved = false;
   /// Its node (or an ancestor) got a new parent or scale: check its body and shape.
@@ -64,23 +75,10 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
 
   /// The Bullet shape and its storage.
   BuiltShape geometry;
-  /// How far the shape reaches from its node's origin, whichever way it is turned.
-  btScalar reach = 0;
   /// A static collider's bounds in the broadphase hold every turn about `pivot`, so turning
   /// in place touches nothing but its placement.
   bool turnBounds = false;
   btVector3 pivot{0, 0, 0};
-
-  // What Bullet was built from.
-  ColliderShape built;
-  bool builtConvex = false;
-  Vector3 scale;
-  Vector3 center;
-  bool trigger = false;
-  int layer = 0;
-  uint32_t layerBit = 0;
-  uint32_t collisionMask = 0;
-  uint64_t seenVersion = 0;
 
   /// Pairs the contact tracker holds with this collider.
   uint32_t contactPairs = 0;
@@ -91,6 +89,13 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
 /// The collider behind a shape (colliders' shapes carry their slot as user pointer).
 inline ColliderSlot* SlotOfShape(const btCollisionShape* shape) {
   return shape ? static_cast<ColliderSlot*>(shape->getUserPointer()) : nullptr;
+}
+
+/// The watcher as a collider record, or null when it is something else.
+inline ColliderSlot* AsColliderSlot(NodeWatcher* watcher) {
+  return watcher->tag() == BulletOwner::TagOf(BulletOwner::Kind::kCollider)
+             ? static_cast<ColliderSlot*>(watcher)
+             : nullptr;
 }
 
 /// Whether the slot's collider is in the world and not on its way out.

@@ -62,8 +62,13 @@ void ColliderSync::Remove(ColliderSlot& slot) {
 }
 
 void ColliderSync::PollFields() {
-  for (const auto& owned : slots_) {
-    ColliderSlot& slot = *owned;
+  // Memory bound: each record and collider lies elsewhere, so they are fetched a few ahead.
+  constexpr size_t kAhead = 8;
+  const size_t count = slots_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) __builtin_prefetch(slots_[i + 2 * kAhead].get());
+    if (i + kAhead < count) __builtin_prefetch(slots_[i + kAhead]->collider);
+    ColliderSlot& slot = *slots_[i];
     if (!Live(&slot) || slot.dirty) continue;
     const Collider& collider = *slot.collider;
     if (collider.isTrigger != slot.trigger || !(collider.center == slot.center) ||
@@ -82,8 +87,7 @@ void ColliderSync::RebuildAll() {
 void ColliderSync::RebuildQueued() {
   std::vector<ColliderSlot*>& queued = queue_.colliders;
   // In enable order, so Bullet gets objects in the same order run after run.
-  std::sort(queued.begin(), queued.end(),
-            [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+  SortByOrder(queued);
   for (ColliderSlot* slot : queued) Refresh(*slot);
   queued.clear();
 }
@@ -98,10 +102,10 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   const ColliderShape shape = collider.shape();
   // A mesh moves with a body as its convex hull: triangle meshes only collide when static.
   const bool convex = shape.convex || body != nullptr;
-  const Vector3 scale = node.lossyScale();
+  const Vector3 scale = WorldScale(node);
   if (!slot.geometry.shape || !(shape == slot.built) || convex != slot.builtConvex ||
       !(scale == slot.scale)) {
-    retired_.push_back(std::move(slot.geometry));
+    if (slot.geometry.shape) retired_.push_back(std::move(slot.geometry));
     slot.geometry = BuildShape(shape, scale, convex);
     if (slot.geometry.shape) slot.geometry.shape->setUserPointer(&slot);
     slot.built = shape;
@@ -116,7 +120,6 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   slot.seenVersion = node.version();
   slot.parentStale = false;
   slot.scaleStale = false;
-  slot.reach = slot.geometry.shape ? ReachOf(slot) : 0;
   Attach(slot, body);
 }
 
@@ -181,7 +184,7 @@ void ColliderSync::FollowNodes() {
     const bool rescaled = std::exchange(slot.scaleStale, false);
     if (!Live(&slot) || slot.dirty) continue;  // a rebuild places it anyway
     if (slot.outOfRange || (reparented && BodyAbove(*slot.node) != slot.body) ||
-        (rescaled && !(slot.node->lossyScale() == slot.scale))) {
+        (rescaled && !(WorldScale(*slot.node) == slot.scale))) {
       queue_.Rebuild(slot);
       continue;
     }
@@ -227,7 +230,7 @@ void ColliderSync::FollowOwnObject(ColliderSlot& slot) {
 void ColliderSync::BoundTurns(ColliderSlot& slot) {
   slot.turnBounds = true;
   // Bullet pads bounds by the contact threshold; these are padded alike.
-  const btScalar reach = slot.reach + gContactBreakingThreshold;
+  const btScalar reach = ReachOf(slot) + gContactBreakingThreshold;
   const btVector3 extent(reach, reach, reach);
   world_.getBroadphase()->setAabb(slot.object->getBroadphaseHandle(), slot.pivot - extent,
                                   slot.pivot + extent, world_.getDispatcher());

@@ -86,8 +86,7 @@ void JointSync::DropQueued() {
 
 void JointSync::BuildQueued() {
   std::vector<JointSlot*>& queued = queue_.joints;
-  std::sort(queued.begin(), queued.end(),
-            [](const JointSlot* a, const JointSlot* b) { return a->order < b->order; });
+  SortByOrder(queued);
   for (JointSlot* slot : queued) {
     slot->dirty = false;
     Drop(*slot);

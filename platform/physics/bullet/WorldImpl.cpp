@@ -98,7 +98,7 @@ void WorldImpl::DeliverContacts() {
   contacts_.Deliver();
 }
 
-void WorldImpl::CatchUp(bool stepping) {
+void WorldImpl::CatchUpWithChanges(bool stepping) {
   Flush();
   colliders_.FollowNodes();
   bodies_.FollowNodes(stepping);

@@ -85,8 +85,11 @@ class WorldImpl {
 
  private:
   /// What a query needs: queued rebuilds applied, moved nodes followed; `stepping` leaves the
-  /// bounds of awake bodies to the step.
-  void CatchUp(bool stepping);
+  /// bounds of awake bodies to the step. Costs nothing when nothing changed.
+  void CatchUp(bool stepping) {
+    if (!queue_.empty()) CatchUpWithChanges(stepping);
+  }
+  void CatchUpWithChanges(bool stepping);
   /// Builds again what is queued, in the order Bullet needs: constraints go before the bodies
   /// they join, bodies before their colliders are built, colliders before their bodies are
   /// rebuilt, constraints last.

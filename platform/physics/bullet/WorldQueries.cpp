@@ -13,6 +13,8 @@ namespace fw::detail {
 namespace {
 
 constexpr btScalar kMinimumProbeRadius = 1e-4f;
+// Rays up to this long are cast as they are; longer ones end at the world's far side.
+constexpr float kPlainRay = 1e4f;
 // An endless ray never reaches beyond this: the world's far side can be no further (colliders
 // beyond kFarthest leave it), and squared lengths stay well inside float range.
 constexpr double kLongestRay = 4e18;
@@ -55,8 +57,9 @@ void WorldQueries::OverlapSphere(const Vector3& center, float radius, LayerMask 
                                  QueryTriggers triggers, std::vector<Collider*>& results) {
   results.clear();
   if (!center.IsFinite() || !(radius <= kFarthest)) return;
-  probeShape_->setUnscaledRadius(std::max(btScalar(radius), kMinimumProbeRadius));
-  probe_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  const btScalar probeRadius = std::max(btScalar(radius), kMinimumProbeRadius);
+  if (probeShape_->getRadius() != probeRadius) probeShape_->setUnscaledRadius(probeRadius);
+  probe_->getWorldTransform().setOrigin(ToBt(center));  // its rotation stays the identity
   overlaps_.clear();
   OverlappingColliders(world_, *probe_, FilterOf(mask, triggers), ++queryMark_, overlaps_);
   for (ColliderSlot* slot : overlaps_) results.push_back(slot->collider);
@@ -114,27 +117,35 @@ QueryFilter WorldQueries::FilterOf(LayerMask mask, QueryTriggers triggers) const
 
 bool WorldQueries::RaySpan(const Vector3& origin, const Vector3& direction, float maxDistance,
                            btVector3& from, btVector3& to, float& length) const {
-  const Vector3 unit = direction.Normalized();
-  if (!unit.IsFinite() || unit.SqrMagnitude() == 0 || !(maxDistance > 0) ||
+  // A direction of length 1e-5 or less is none, as Vector3::Normalized has it.
+  const float squared = direction.SqrMagnitude();
+  if (!(squared > 1e-10f) || !std::isfinite(squared) || !(maxDistance > 0) ||
       !InRange(ToBt(origin))) {
     return false;
   }
-  // An endless ray ends just beyond the world: a shorter ray keeps the hit fraction precise.
-  // The distance is worked out in double, as a far world's squared extent overflows a float.
-  btVector3 min;
-  btVector3 max;
-  world_.getBroadphase()->getBroadphaseAabb(min, max);
-  double squared = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    const double o = origin[axis];
-    const double farthest = std::max(std::fabs(o - min[axis]), std::fabs(max[axis] - o));
-    squared += farthest * farthest;
-  }
-  double reach = std::sqrt(squared) + 1.0;
-  if (!(reach < kLongestRay)) reach = kLongestRay;
-  length = static_cast<float>(std::min(double(maxDistance), reach));
+  // Most directions are unit vectors already.
+  const btVector3 unit =
+      std::fabs(squared - 1) < 1e-6f ? ToBt(direction) : ToBt(direction) / std::sqrt(squared);
   from = ToBt(origin);
-  to = from + ToBt(unit) * length;
+  length = maxDistance;
+  if (maxDistance > kPlainRay) {
+    // A long or endless ray ends just beyond the world: a shorter ray keeps the hit fraction
+    // precise. The distance is worked out in double, as a far world's squared extent would
+    // overflow a float.
+    btVector3 min;
+    btVector3 max;
+    world_.getBroadphase()->getBroadphaseAabb(min, max);
+    double squaredReach = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double o = origin[axis];
+      const double farthest = std::max(std::fabs(o - min[axis]), std::fabs(max[axis] - o));
+      squaredReach += farthest * farthest;
+    }
+    double reach = std::sqrt(squaredReach) + 1.0;
+    if (!(reach < kLongestRay)) reach = kLongestRay;
+    length = static_cast<float>(std::min(double(maxDistance), reach));
+  }
+  to = from + unit * length;
   return true;
 }
 
