@@ -1,0 +1,97 @@
+// The physics step of our layer against the same step on a bare Bullet world: a level's
+// infantry turning every step, and bodies made by the thousand.
+
+#include <benchmark/benchmark.h>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/BareWorld.h"
+#include "bench/FloorReport.h"
+#include "bench/SoldierField.h"
+
+namespace {
+
+constexpr double kStepTarget = 1.5;
+
+fw::EngineOptions Options() {
+  fw::EngineOptions options;
+  options.dataFolder = "/tmp/ferrowisp-bench";
+  return options;
+}
+
+// Every soldier turns a degree and every vehicle steers, then one step; Arg = soldiers. Ours
+// is the step, which brings Bullet up to date with the turned nodes; the floor is handing the
+// turns to Bullet (placement and bounds of each soldier) and its step. Turning the nodes is the
+// scene's work and stays out of both.
+void BM_StepSoldiersTurning(benchmark::State& state) {
+  const int soldiers = static_cast<int>(state.range(0));
+  fw::Engine engine(Options());
+  bench::EngineField ours(engine, soldiers);
+  bench::BareField bare(soldiers);
+  const auto oursStep = [&] {
+    ours.Turn();
+    return bench::Timed([&] { engine.physics().Step(bench::kStep); });
+  };
+  const auto bareStep = [&] {
+    return bench::Timed([&] {
+      bare.Turn();
+      bare.bare.world.stepSimulation(bench::kStep, 0);
+    });
+  };
+  // Past the first steps, where everything enters the broadphase and settles.
+  for (int i = 0; i < 50; ++i) oursStep(), bareStep();
+  bench::RunAgainstFloor(state, kStepTarget, 16, oursStep, bareStep);
+}
+BENCHMARK(BM_StepSoldiersTurning)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+constexpr int kBodies = 5000;
+
+fw::Vector3 CratePlace(int i) {
+  return {static_cast<float>(i % 50) * 2.0f, 1.0f + static_cast<float>(i / 2500) * 2.0f,
+          static_cast<float>((i / 50) % 50) * 2.0f};
+}
+
+// 5,000 boxes with a body each made in an empty scene and brought into the world (a ray cast
+// catches the world up with them, as the next step would); the floor adds as many boxes to an
+// empty bare world.
+void BM_Add5000Bodies(benchmark::State& state) {
+  double oursSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<fw::Engine>(Options());
+    fw::Scene& scene = engine->scene();
+    state.ResumeTiming();
+    oursSeconds += bench::Timed([&] {
+      for (int i = 0; i < kBodies; ++i) {
+        fw::SceneObject& crate = scene.CreateObject("Crate");
+        crate.node().SetPosition(CratePlace(i));
+        crate.AddComponent<fw::BoxCollider>();
+        crate.AddComponent<fw::PhysicsBody>();
+      }
+      benchmark::DoNotOptimize(
+          engine->physics().Raycast({-50, 50, -50}, fw::Vector3::Up(), nullptr, 1.0f));
+    });
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  double floorSeconds = 0;
+  for (benchmark::IterationCount run = 0; run < state.iterations(); ++run) {
+    bench::BareWorld bare;
+    floorSeconds += bench::Timed([&] {
+      for (int i = 0; i < kBodies; ++i) {
+        const fw::Vector3 at = CratePlace(i);
+        bare.AddBody(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)),
+                     btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)), 1,
+                     btVector3(0, -9.81f, 0));
+      }
+    });
+  }
+  bench::ReportAgainstFloor(state, oursSeconds, floorSeconds, kStepTarget);
+}
+BENCHMARK(BM_Add5000Bodies)->Unit(benchmark::kMillisecond);
+
+}  // namespace
