@@ -1,14 +1,27 @@
 #pragma once
-// Counts the calls of the global operator new in the benchmark program, so that a benchmark
-// can say how many heap allocations one step or one frame makes.
+// Counts the heap allocations of the bench program: this file's .cpp replaces the global
+// operator new and delete with counting ones, so any benchmark can measure what a stretch of
+// code allocates.
+//
+//   const fw::bench::AllocationScope counted;
+//   engine.RunFrame(1.0 / 60.0);
+//   state.counters["allocations"] = counted.count();
 
-#include <cstddef>
+#include <cstdint>
 
-namespace bench {
+namespace fw::bench {
 
-/// Calls of operator new (every form) since the program started or the last reset.
-size_t AllocationCount();
-/// Starts counting from zero.
-void ResetAllocationCount();
+/// Allocations made through operator new since the program started.
+uint64_t AllocationCount();
 
-}  // namespace bench
+/// The allocations made since it was created.
+class AllocationScope {
+ public:
+  AllocationScope() : start_(AllocationCount()) {}
+  uint64_t count() const { return AllocationCount() - start_; }
+
+ private:
+  uint64_t start_;
+};
+
+}  // namespace fw::bench

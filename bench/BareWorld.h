@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace bench {
+namespace fw::bench {
 
 /// A bare Bullet world that owns the shapes and objects put into it.
 struct BareWorld {
@@ -75,4 +75,4 @@ struct BareWorld {
   std::vector<std::unique_ptr<btRigidBody>> bodies;
 };
 
-}  // namespace bench
+}  // namespace fw::bench

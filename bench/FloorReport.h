@@ -8,7 +8,7 @@
 
 #include <time.h>
 
-namespace bench {
+namespace fw::bench {
 
 /// Seconds of processor time this thread has used: time spent waiting for the processor
 /// counts for neither side.
@@ -59,4 +59,4 @@ void RunAgainstFloor(benchmark::State& state, double target, int block, Ours our
   ReportAgainstFloor(state, oursSeconds, floorSeconds, target);
 }
 
-}  // namespace bench
+}  // namespace fw::bench

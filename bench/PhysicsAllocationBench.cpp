@@ -99,19 +99,20 @@ void BM_AllocationsPerStepWithContacts(benchmark::State& state) {
     engine.physics().Step(kStep);
   };
   for (int i = 0; i < kWarmUp; ++i) lift();
-  bench::ResetAllocationCount();
   bulletAllocations = 0;
   const int startsBefore = starts();
+  const fw::bench::AllocationScope counted;
   for (auto _ : state) lift();
+  const auto allocations = static_cast<double>(counted.count());
   const int started = starts() - startsBefore;
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(bench::AllocationCount()) / runs;
+  state.counters["allocs_per_step"] = allocations / runs;
   state.counters["bullet_allocs_per_step"] = static_cast<double>(bulletAllocations) / runs;
   state.counters["starts_per_step"] = static_cast<double>(started) / runs;
   state.counters["target"] = 0;
 
   // The floor: the same balls and floor on a bare world, lifted alike.
-  bench::BareWorld bare;
+  fw::bench::BareWorld bare;
   bare.AddStatic(std::make_unique<btBoxShape>(btVector3(15, 0.5f, 10)),
                  btTransform(btQuaternion::getIdentity(), btVector3(9, -0.5f, 5)), 1, -1);
   std::vector<btRigidBody*> bareBalls;

@@ -23,12 +23,12 @@ void RunQueries(benchmark::State& state, Ours ours, Floor floor) {
   constexpr int kBlock = 4096;
   const auto timedBlock = [](auto query) {
     return [query] {
-      return bench::Timed([&] {
+      return fw::bench::Timed([&] {
         for (int i = 0; i < kBlock; ++i) query();
       });
     };
   };
-  bench::RunAgainstFloor(state, kQueryTarget, 1, timedBlock(ours), timedBlock(floor));
+  fw::bench::RunAgainstFloor(state, kQueryTarget, 1, timedBlock(ours), timedBlock(floor));
   state.counters["ours_us"] /= kBlock;
   state.counters["floor_us"] /= kBlock;
   state.SetItemsProcessed(state.iterations() * kBlock);
@@ -44,10 +44,10 @@ fw::EngineOptions Options() {
 void BM_ShortRayMisses(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
   fw::Engine engine(Options());
-  bench::EngineField ours(engine, soldiers);
-  engine.physics().Step(bench::kStep);
-  bench::BareField bare(soldiers);
-  bare.bare.world.stepSimulation(bench::kStep, 0);
+  fw::bench::EngineField ours(engine, soldiers);
+  engine.physics().Step(fw::bench::kStep);
+  fw::bench::BareField bare(soldiers);
+  bare.bare.world.stepSimulation(fw::bench::kStep, 0);
   fw::RaycastHit hit;
   const btVector3 from(kEmptySpot.x, kEmptySpot.y, kEmptySpot.z);
   const btVector3 to = from - btVector3(0, 1, 0);
@@ -80,10 +80,10 @@ struct Touched final : btCollisionWorld::ContactResultCallback {
 void BM_SmallOverlapMisses(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
   fw::Engine engine(Options());
-  bench::EngineField ours(engine, soldiers);
-  engine.physics().Step(bench::kStep);
-  bench::BareField bare(soldiers);
-  bare.bare.world.stepSimulation(bench::kStep, 0);
+  fw::bench::EngineField ours(engine, soldiers);
+  engine.physics().Step(fw::bench::kStep);
+  fw::bench::BareField bare(soldiers);
+  bare.bare.world.stepSimulation(fw::bench::kStep, 0);
   std::vector<fw::Collider*> found;
   btSphereShape ball(0.5f);
   btCollisionObject probe;

@@ -29,21 +29,21 @@ fw::EngineOptions Options() {
 void BM_StepSoldiersTurning(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
   fw::Engine engine(Options());
-  bench::EngineField ours(engine, soldiers);
-  bench::BareField bare(soldiers);
+  fw::bench::EngineField ours(engine, soldiers);
+  fw::bench::BareField bare(soldiers);
   const auto oursStep = [&] {
     ours.Turn();
-    return bench::Timed([&] { engine.physics().Step(bench::kStep); });
+    return fw::bench::Timed([&] { engine.physics().Step(fw::bench::kStep); });
   };
   const auto bareStep = [&] {
-    return bench::Timed([&] {
+    return fw::bench::Timed([&] {
       bare.Turn();
-      bare.bare.world.stepSimulation(bench::kStep, 0);
+      bare.bare.world.stepSimulation(fw::bench::kStep, 0);
     });
   };
   // Past the first steps, where everything enters the broadphase and settles.
   for (int i = 0; i < 50; ++i) oursStep(), bareStep();
-  bench::RunAgainstFloor(state, kStepTarget, 16, oursStep, bareStep);
+  fw::bench::RunAgainstFloor(state, kStepTarget, 16, oursStep, bareStep);
 }
 BENCHMARK(BM_StepSoldiersTurning)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +64,7 @@ void BM_Add5000Bodies(benchmark::State& state) {
     auto engine = std::make_unique<fw::Engine>(Options());
     fw::Scene& scene = engine->scene();
     state.ResumeTiming();
-    oursSeconds += bench::Timed([&] {
+    oursSeconds += fw::bench::Timed([&] {
       for (int i = 0; i < kBodies; ++i) {
         fw::SceneObject& crate = scene.CreateObject("Crate");
         crate.node().SetPosition(CratePlace(i));
@@ -80,8 +80,8 @@ void BM_Add5000Bodies(benchmark::State& state) {
   }
   double floorSeconds = 0;
   for (benchmark::IterationCount run = 0; run < state.iterations(); ++run) {
-    bench::BareWorld bare;
-    floorSeconds += bench::Timed([&] {
+    fw::bench::BareWorld bare;
+    floorSeconds += fw::bench::Timed([&] {
       for (int i = 0; i < kBodies; ++i) {
         const fw::Vector3 at = CratePlace(i);
         bare.AddBody(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)),
@@ -90,7 +90,7 @@ void BM_Add5000Bodies(benchmark::State& state) {
       }
     });
   }
-  bench::ReportAgainstFloor(state, oursSeconds, floorSeconds, kStepTarget);
+  fw::bench::ReportAgainstFloor(state, oursSeconds, floorSeconds, kStepTarget);
 }
 BENCHMARK(BM_Add5000Bodies)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@
 #include "platform/physics.h"
 #include "platform/scene.h"
 
-namespace bench {
+namespace fw::bench {
 
 constexpr int kSquadSize = 50;
 constexpr int kSoldierLayer = 9;
@@ -160,4 +160,4 @@ struct BareField {
   int steps = 0;
 };
 
-}  // namespace bench
+}  // namespace fw::bench
