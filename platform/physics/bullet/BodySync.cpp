@@ -70,6 +70,8 @@ void BodySync::Remove(BodySlot& body) {
   body.node->RemoveWatcher(body);
   // Its own colliders are queued when it leaves Bullet; the bodies below count one fewer above.
   TellSubtree(*body.node, body, false);
+  // The node may go right after this: nothing reads it from here on.
+  body.node = nullptr;
   body.body = nullptr;
   --live_;
   left_.push_back(&body);

@@ -30,29 +30,17 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
   /// Queues the slot in `queue`: a move to follow, or a rebuild for a new parent or layer.
   void NodeChanged(Node& changed, NodeChange change) override;
 
+  // What a step reads of every collider, and of every moved one, comes first: thousands are
+  // read each step, so the fewer cache lines the better.
+
   /// The collider; null once it left the world.
   Collider* collider = nullptr;
+  /// The collider's node, kept to read without calls.
+  Node* node = nullptr;
   /// Set while the collider's trigger exits are being delivered on its way out.
   bool leaving = false;
   /// Queued to be built again.
   bool dirty = false;
-  // What Bullet was built from, next to the flags above: the step compares them all.
-  ColliderShape built;
-  bool builtConvex = false;
-  Vector3 scale;
-  Vector3 center;
-  bool trigger = false;
-  int layer = 0;
-  uint32_t layerBit = 0;
-  uint32_t collisionMask = 0;
-  uint64_t seenVersion = 0;
-
-  /// The collider's object and node, kept to read without calls.
-  SceneObject* owner = nullptr;
-  Node* node = nullptr;
-  ChangeQueue* queue = nullptr;
-  /// Enable order, the stable order of query results and contact events.
-  uint64_t order = 0;
   /// Queued to follow its node.
   bool moved = false;
   /// Its node (or an ancestor) got a new parent or scale: check its body and shape.
@@ -60,26 +48,40 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
   bool scaleStale = false;
   /// Its placement is beyond what floats hold: out of Bullet until its node moves again.
   bool outOfRange = false;
-  /// Position in the world's list of colliders.
-  size_t index = 0;
-
+  /// Its own Bullet object is in the world.
+  bool inWorld = false;
+  /// A static collider's bounds in the broadphase hold every turn about `pivot`, so turning
+  /// in place touches nothing but its placement.
+  bool turnBounds = false;
+  bool trigger = false;
+  uint64_t seenVersion = 0;
   /// The body it rides on, or null for a static collider.
   BodySlot* body = nullptr;
   /// Its own Bullet object: static colliders, and triggers riding on a body.
   std::unique_ptr<btCollisionObject> object;
-  bool inWorld = false;
+  ChangeQueue* queue = nullptr;
+  Vector3 center;
+  Vector3 scale;
+  btVector3 pivot{0, 0, 0};
+  // What Bullet was built from (with the trigger flag, centre and scale above).
+  ColliderShape built;
+  bool builtConvex = false;
+  int layer = 0;
+  uint32_t layerBit = 0;
+  uint32_t collisionMask = 0;
+
+  /// The collider's object, kept to read without calls.
+  SceneObject* owner = nullptr;
+  /// Enable order, the stable order of query results and contact events.
+  uint64_t order = 0;
+  /// Position in the world's list of colliders.
+  size_t index = 0;
   /// Index in the body's compound (solid colliders on a body), else -1.
   int childIndex = -1;
   /// Pose relative to the body's node (solid colliders on a body).
   btTransform local = btTransform::getIdentity();
-
   /// The Bullet shape and its storage.
   BuiltShape geometry;
-  /// A static collider's bounds in the broadphase hold every turn about `pivot`, so turning
-  /// in place touches nothing but its placement.
-  bool turnBounds = false;
-  btVector3 pivot{0, 0, 0};
-
   /// Pairs the contact tracker holds with this collider.
   uint32_t contactPairs = 0;
   /// Marks the last overlap query that listed this collider.
