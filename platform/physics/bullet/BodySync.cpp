@@ -135,10 +135,11 @@ void BodySync::ApplyGravity() {
 }
 
 void BodySync::DetachQueued() {
-  for (BodySlot* body : queue_.bodies) {
+  for (BodySlot* body : queue_.bodiesHolding) {
     Detach(*body);
     for (ColliderSlot* slot : body->colliders) queue_.Rebuild(*slot);
   }
+  queue_.bodiesHolding.clear();
 }
 
 void BodySync::RebuildQueued() {
@@ -147,6 +148,7 @@ void BodySync::RebuildQueued() {
   SortByOrder(queued);
   for (BodySlot* body : queued) Rebuild(*body);
   queued.clear();
+  queue_.bodiesHolding.clear();  // bodies queued since DetachQueued were let go of just now
 }
 
 void BodySync::Rebuild(BodySlot& body) {

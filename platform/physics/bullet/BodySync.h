@@ -47,8 +47,8 @@ class BodySync {
   void RebuildAll();
   /// Hands the project's gravity to every body again.
   void ApplyGravity();
-  /// Takes the queued bodies out of Bullet (the second pass of the world's flush) and queues
-  /// their colliders, which may ride on another body now.
+  /// Takes the queued bodies that hold something out of Bullet (the second pass of the world's
+  /// flush) and queues their colliders, which may ride on another body now.
   void DetachQueued();
   /// Builds the queued bodies again (the fourth pass).
   void RebuildQueued();

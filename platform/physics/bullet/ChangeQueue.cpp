@@ -16,6 +16,9 @@ void ChangeQueue::Rebuild(BodySlot& body) {
   if (body.dirty) return;
   body.dirty = true;
   bodies.push_back(&body);
+  if (body.inWorld || !body.colliders.empty() || !body.joints.empty()) {
+    bodiesHolding.push_back(&body);
+  }
 }
 
 void ChangeQueue::Rebuild(JointSlot& joint) {

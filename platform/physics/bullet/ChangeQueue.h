@@ -18,6 +18,9 @@ struct ChangeQueue {
   std::vector<ColliderSlot*> colliders;
   std::vector<BodySlot*> bodies;
   std::vector<JointSlot*> joints;
+  /// The queued bodies that hold something in Bullet (their rigid body, colliders or
+  /// constraints) and must let go of it before colliders are built; a new body holds nothing.
+  std::vector<BodySlot*> bodiesHolding;
   /// Records whose node moved (or got a new parent or scale) since the last catch-up.
   std::vector<ColliderSlot*> movedColliders;
   std::vector<BodySlot*> movedBodies;

@@ -30,8 +30,8 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
   /// Queues the slot in `queue`: a move to follow, or a rebuild for a new parent or layer.
   void NodeChanged(Node& changed, NodeChange change) override;
 
-  // What a step reads of every collider, and of every moved one, comes first: thousands are
-  // read each step, so the fewer cache lines the better.
+  // What a step reads of every moved collider comes first: thousands may turn each step, so
+  // the fewer cache lines the better.
 
   /// The collider; null once it left the world.
   Collider* collider = nullptr;
@@ -82,6 +82,8 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
   btTransform local = btTransform::getIdentity();
   /// The Bullet shape and its storage.
   BuiltShape geometry;
+  /// The log has said that a field of this collider was written while it was live.
+  bool toldOfFieldWrite = false;
   /// Pairs the contact tracker holds with this collider.
   uint32_t contactPairs = 0;
   /// Marks the last overlap query that listed this collider.

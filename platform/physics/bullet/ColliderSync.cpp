@@ -16,6 +16,14 @@ namespace fw::detail {
 namespace {
 
 constexpr btScalar kFriction = 0.6f;
+// Colliders whose fields each step compares, in turn.
+constexpr size_t kSweptPerStep = 32;
+
+bool FieldsDiffer(const ColliderSlot& slot) {
+  const Collider& collider = *slot.collider;
+  return collider.isTrigger != slot.trigger || !(collider.center == slot.center) ||
+         !(collider.shape() == slot.built);
+}
 
 // How far the shape reaches from the node's origin however it is turned: the distance to the
 // centre of its bounds plus the radius of the sphere around them.
@@ -61,20 +69,19 @@ void ColliderSync::Remove(ColliderSlot& slot) {
   queue_.Rebuild(slot);
 }
 
-void ColliderSync::PollFields() {
-  // Memory bound: each record and collider lies elsewhere, so they are fetched a few ahead.
-  constexpr size_t kAhead = 8;
+void ColliderSync::SweepFields() {
   const size_t count = slots_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count) __builtin_prefetch(slots_[i + 2 * kAhead].get());
-    if (i + kAhead < count) __builtin_prefetch(slots_[i + kAhead]->collider);
-    ColliderSlot& slot = *slots_[i];
-    if (!Live(&slot) || slot.dirty) continue;
-    const Collider& collider = *slot.collider;
-    if (collider.isTrigger != slot.trigger || !(collider.center == slot.center) ||
-        !(collider.shape() == slot.built)) {
-      queue_.Rebuild(slot);
+  for (size_t n = std::min(kSweptPerStep, count); n > 0; --n) {
+    if (sweep_ >= count) sweep_ = 0;
+    ColliderSlot& slot = *slots_[sweep_++];
+    if (!Live(&slot) || slot.dirty || !FieldsDiffer(slot)) continue;
+    if (!std::exchange(slot.toldOfFieldWrite, true)) {
+      LogWarning(
+          "PHYSICS: a field of a collider of \"" + slot.owner->name() +
+          "\" was written while it was in the world, which counts late; change live "
+          "colliders through their setters (SetTrigger, SetCenter, SetSize, SetRadius, ...)");
     }
+    queue_.Rebuild(slot);
   }
 }
 

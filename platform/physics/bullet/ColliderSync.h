@@ -4,7 +4,8 @@
 // body is a shape in the body's rigid body; a trigger riding on a body has an object of its own
 // that the body carries.
 //
-// Moves arrive through the nodes' watchers, so following them costs what moved. A static
+// Moves arrive through the nodes' watchers and field changes through the colliders' setters, so
+// keeping up costs what changed, however many colliders there are. A static
 // collider that only turns about its node (a soldier facing its target) gets broadphase bounds
 // that hold every turn, so turning it again touches nothing but its placement.
 
@@ -36,9 +37,10 @@ class ColliderSync {
   ColliderSlot* Add(Collider& collider);
   /// The collider left (its contacts already ended): it leaves Bullet at the next flush.
   void Remove(ColliderSlot& slot);
-  /// Compares every collider's own fields with what Bullet was built from; they are plain
-  /// members that count from the next step. Its layer and placement arrive through its node.
-  void PollFields();
+  /// Compares the fields of a few colliders, in turn, with what Bullet was built from. Changes
+  /// through the setters arrive at once (and placement and layer through the node); this finds
+  /// fields written on a live collider, which then count late, and says so in the log.
+  void SweepFields();
   /// Queues every collider to be built again (the layer matrix changed).
   void RebuildAll();
   /// Builds the queued colliders again (one pass of the world's flush).
@@ -75,6 +77,7 @@ class ColliderSync {
   std::vector<std::unique_ptr<ColliderSlot>> slots_;
   std::vector<ColliderSlot*> left_;
   size_t live_ = 0;
+  size_t sweep_ = 0;  // the next record SweepFields looks at
   uint64_t nextOrder_ = 1;
   // Old shapes stay until the flush that replaced them is over.
   std::vector<BuiltShape> retired_;

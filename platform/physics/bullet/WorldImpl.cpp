@@ -81,7 +81,7 @@ btRigidBody* WorldImpl::Ready(BodySlot* slot) {
 
 void WorldImpl::Simulate(float fixedDeltaTime) {
   PollSettings();
-  colliders_.PollFields();
+  colliders_.SweepFields();
   bodies_.PollFields();
   joints_.PollFields();
   CatchUp(true);
