@@ -7,6 +7,11 @@ void BoxCollider::Fields(FieldVisitor& v) {
   v("size", size);
 }
 
+void BoxCollider::SetSize(const Vector3& value) {
+  size = value;
+  ShapeChanged();
+}
+
 ColliderShape BoxCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderKind::kBox;

@@ -13,6 +13,9 @@ class BoxCollider final : public Collider {
   /// Full extents along the local axes.
   Vector3 size = Vector3::One();
 
+  /// Changes the size of a live collider from the next step or query on.
+  void SetSize(const Vector3& value);
+
   void Fields(FieldVisitor& v) override;
   ColliderShape shape() const override;
 };

@@ -1,5 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
+#include "platform/core/Assert.h"
+
 namespace fw {
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
@@ -12,6 +14,22 @@ void CapsuleCollider::Fields(FieldVisitor& v) {
 std::string CapsuleCollider::ValidateFields() const {
   if (direction < 0 || direction > 2) return "direction must be 0 (X), 1 (Y) or 2 (Z)";
   return {};
+}
+
+void CapsuleCollider::SetRadius(float value) {
+  radius = value;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float value) {
+  height = value;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int32_t value) {
+  FW_ASSERT(value >= 0 && value <= 2, "a capsule runs along axis 0 (X), 1 (Y) or 2 (Z)");
+  direction = value;
+  ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::shape() const {

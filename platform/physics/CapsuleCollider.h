@@ -18,6 +18,12 @@ class CapsuleCollider final : public Collider {
   /// The axis the capsule runs along: 0 = X, 1 = Y, 2 = Z.
   int32_t direction = 1;
 
+  /// Change a live collider from the next step or query on.
+  void SetRadius(float value);
+  void SetHeight(float value);
+  /// 0, 1 or 2; anything else is a programmer error.
+  void SetDirection(int32_t value);
+
   void Fields(FieldVisitor& v) override;
   /// Rejects a direction other than 0, 1 or 2.
   std::string ValidateFields() const override;

@@ -13,6 +13,16 @@ void Collider::Fields(FieldVisitor& v) {
   v("center", center);
 }
 
+void Collider::SetTrigger(bool value) {
+  isTrigger = value;
+  ShapeChanged();
+}
+
+void Collider::SetCenter(const Vector3& value) {
+  center = value;
+  ShapeChanged();
+}
+
 PhysicsBody* Collider::attachedBody() const {
   for (const Node* n = &node(); n != nullptr; n = n->parent()) {
     SceneObject& o = n->object();

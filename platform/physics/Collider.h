@@ -6,8 +6,11 @@
 //
 // The collider joins the physics world when enabled on an active object and leaves when
 // disabled, deactivated or destroyed; leaving ends its trigger contacts with exits at once.
-// The node's placement and scale and the object's layer count from the next query on; other
-// field changes (trigger flag, centre, size) from the next physics step.
+// The node's placement and scale and the object's layer count from the next query on, and so
+// does a change through the setters (SetTrigger, SetCenter, and the shape's own). The fields
+// themselves are for setting a collider up before it joins the world: the world does not read
+// every collider's fields every step, so a field written on a live collider is noticed only
+// late, with a warning in the log.
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
@@ -18,7 +21,6 @@ class PhysicsBody;
 
 namespace detail {
 struct ColliderSlot;
-class WorldImpl;
 }  // namespace detail
 
 /// A collision shape on a scene object.
@@ -31,6 +33,11 @@ class Collider : public Component {
 
   void Fields(FieldVisitor& v) override;
 
+  /// Makes the collider a trigger (or solid again) from the next step or query on.
+  void SetTrigger(bool value);
+  /// Moves the shape's offset from the next step or query on.
+  void SetCenter(const Vector3& value);
+
   /// The enabled body this collider moves with, or null for a static collider.
   PhysicsBody* attachedBody() const;
   /// The geometry to build, in local space before the node's scale.
@@ -42,11 +49,10 @@ class Collider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  /// Tells the world that shape() changed, so the next step or query rebuilds it.
+  /// Tells the world that a field changed, so the next step or query rebuilds the collider.
   void ShapeChanged();
 
  private:
-  friend class detail::WorldImpl;
   detail::ColliderSlot* slot_ = nullptr;
 };
 

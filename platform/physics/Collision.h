@@ -13,6 +13,10 @@ class Collider;
 class PhysicsBody;
 class SceneObject;
 
+namespace detail {
+class ContactTracker;
+}
+
 /// A new contact between two solid colliders, as seen by one side. Delivered to
 /// Component::OnCollisionEnter of the components of the receiving collider's object (and of its
 /// body's object). The pointers are valid during the callback only; keep Handles for later.
@@ -41,6 +45,8 @@ class Collision {
   Vector3 relativeVelocity() const { return relativeVelocity_; }
 
  private:
+  friend class detail::ContactTracker;  // lends the contact list and takes it back
+
   Collider* collider_;
   PhysicsBody* body_;
   std::vector<ContactPoint> contacts_;

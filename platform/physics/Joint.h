@@ -14,7 +14,6 @@ class PhysicsBody;
 
 namespace detail {
 struct JointSlot;
-class WorldImpl;
 }  // namespace detail
 
 /// A constraint between two bodies (or a body and the world).
@@ -41,7 +40,6 @@ class Joint : public Component {
   void OnDisable() override;
 
  private:
-  friend class detail::WorldImpl;
   detail::JointSlot* slot_ = nullptr;
 };
 

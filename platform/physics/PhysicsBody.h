@@ -17,7 +17,6 @@ namespace fw {
 
 namespace detail {
 struct BodySlot;
-class WorldImpl;
 }  // namespace detail
 
 /// A simulated body. Velocities are in units per second; angular ones in radians per second
@@ -92,7 +91,6 @@ class PhysicsBody final : public Component {
   void OnDisable() override;
 
  private:
-  friend class detail::WorldImpl;
   detail::BodySlot* slot_ = nullptr;
 };
 

@@ -10,8 +10,14 @@
 //   4 deliver trigger exits, trigger enters and collision enters to every component of the
 //     objects involved (disabled ones too), in the enable order of the colliders.
 //
-// Queries see every change made before them. The world survives scene changes. Game code uses
-// the static helpers of Physics; Bullet stays behind the Impl.
+// Queries see every change made before them; they and the step catch up with what changed
+// only (nodes tell the world when they move), so their cost does not grow with the world. A body
+// asleep on something that moves, is switched off or goes wakes. A collider or body placed (or
+// driven) out of float range, not a number or beyond 1e18, leaves the world with one log line
+// and comes back when its node is placed again, so it cannot spoil the step or the rays of
+// everything else. Triangle-mesh ground is smooth at the seams between its triangles. The world
+// survives scene changes. Game code uses the static helpers of Physics; Bullet stays behind the
+// Impl.
 
 #include <memory>
 #include <string>

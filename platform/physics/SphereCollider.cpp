@@ -7,6 +7,11 @@ void SphereCollider::Fields(FieldVisitor& v) {
   v("radius", radius);
 }
 
+void SphereCollider::SetRadius(float value) {
+  radius = value;
+  ShapeChanged();
+}
+
 ColliderShape SphereCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderKind::kSphere;

@@ -12,6 +12,9 @@ class SphereCollider final : public Collider {
 
   float radius = 0.5f;
 
+  /// Changes the radius of a live collider from the next step or query on.
+  void SetRadius(float value);
+
   void Fields(FieldVisitor& v) override;
   ColliderShape shape() const override;
 };

@@ -8,6 +8,11 @@
 
 namespace fw {
 
+Node::~Node() {
+  // A watcher that outlives the node must not point at it.
+  while (watchers_) RemoveWatcher(*watchers_);
+}
+
 Vector3 Node::position() const {
   UpdateWorld();
   return world_.MultiplyPoint3x4(Vector3::Zero());
@@ -53,7 +58,7 @@ void Node::SetLocalRotation(const Quaternion& rotation) {
 
 void Node::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
-  MarkWorldStale();
+  MarkWorldStale(NodeChange::kScale);
 }
 
 const Matrix4x4& Node::localToWorldMatrix() const {
@@ -130,9 +135,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
     SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                    divide(worldScale.z, parentScale.z)});
-  } else {
-    MarkWorldStale();
   }
+  MarkWorldStale(NodeChange::kParent);
   // A child placed under an object that is being destroyed goes with it.
   if (parent_ && parent_->owner_->destroyed()) {
     owner_->scene().DestroyImmediate(*owner_);
@@ -192,10 +196,31 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(node);
 }
 
-void Node::MarkWorldStale() {
+void Node::AddWatcher(NodeWatcher& watcher) {
+  FW_ASSERT(watcher.node_ == nullptr, "a watcher watches one node at a time");
+  watcher.node_ = this;
+  watcher.next_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Node::RemoveWatcher(NodeWatcher& watcher) {
+  if (watcher.node_ != this) return;
+  NodeWatcher** link = &watchers_;
+  while (*link != &watcher) link = &(*link)->next_;
+  *link = watcher.next_;
+  watcher.node_ = nullptr;
+  watcher.next_ = nullptr;
+}
+
+void Node::MarkWorldStale(NodeChange change) {
   ++version_;
   worldStale_ = true;
-  for (Node* c : children_) c->MarkWorldStale();
+  TellWatchers(change);
+  for (Node* c : children_) c->MarkWorldStale(change);
+}
+
+void Node::TellWatchers(NodeChange change) {
+  for (NodeWatcher* w = watchers_; w != nullptr; w = w->next_) w->NodeChanged(*this, change);
 }
 
 void Node::UpdateWorld() const {

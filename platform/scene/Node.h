@@ -1,8 +1,8 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to a parent node,
 // and the ordered children. World placement is derived lazily and cached; a change marks the
-// node and its subtree stale and bumps their version, which the physics layer watches to tell
-// a node moved by game code from one moved by a simulated body.
+// node and its subtree stale, bumps their version and tells their watchers (see NodeWatcher),
+// so a service that copies placements catches up with only the nodes that changed.
 
 #include <cstdint>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/NodeWatcher.h"
 
 namespace fw {
 
@@ -24,6 +25,7 @@ enum class Space { kSelf, kWorld };
 class Node final : public Referenceable {
  public:
   explicit Node(SceneObject& owner) : owner_(&owner) {}
+  ~Node() override;
 
   /// The scene object this node places.
   SceneObject& object() const { return *owner_; }
@@ -94,11 +96,20 @@ class Node final : public Referenceable {
   /// Increases whenever the world placement changes, by this node or an ancestor.
   uint64_t version() const { return version_; }
 
+  // Watchers.
+  /// Tells `watcher` of every later change of this node; a watcher watches one node at a time.
+  void AddWatcher(NodeWatcher& watcher);
+  /// Stops telling `watcher`; does nothing when it does not watch this node.
+  void RemoveWatcher(NodeWatcher& watcher);
+  /// The first watcher, or nullptr; NodeWatcher::nextWatcher() gives the others.
+  NodeWatcher* firstWatcher() const { return watchers_; }
+
  private:
   friend class SceneObject;
   friend class Scene;
   void Turn(const Quaternion& turn, Space space);
-  void MarkWorldStale();
+  void MarkWorldStale(NodeChange change = NodeChange::kPlacement);
+  void TellWatchers(NodeChange change);
   void UpdateWorld() const;
   void DetachFromParent();
 
@@ -109,6 +120,7 @@ class Node final : public Referenceable {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   uint64_t version_ = 0;
+  NodeWatcher* watchers_ = nullptr;
 
   // Cached world placement.
   mutable bool worldStale_ = true;

@@ -14,6 +14,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetLayer(int layer) {
   FW_ASSERT(layer >= 0 && layer < kLayerCount, "layers are numbered 0..31");
   layer_ = layer;
+  node_.TellWatchers(NodeChange::kLayer);
 }
 
 void SceneObject::SetActive(bool active) {

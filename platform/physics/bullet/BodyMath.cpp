@@ -6,6 +6,10 @@
 namespace fw::detail {
 namespace {
 
+btVector3 OrBall(const btVector3& inertia, btScalar mass) {
+  return inertia.fuzzyZero() ? btVector3(mass * 0.1f, mass * 0.1f, mass * 0.1f) : inertia;
+}
+
 btScalar VolumeOf(const btCollisionShape& shape) {
   btVector3 min;
   btVector3 max;
@@ -40,9 +44,13 @@ btVector3 CompoundInertia(const btCompoundShape& compound, btScalar mass) {
     }
     for (int row = 0; row < 3; ++row) sum[row] += turned[row];
   }
-  btVector3 inertia(sum[0][0], sum[1][1], sum[2][2]);
-  if (inertia.fuzzyZero()) inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
-  return inertia;
+  return OrBall(btVector3(sum[0][0], sum[1][1], sum[2][2]), mass);
+}
+
+btVector3 ShapeInertia(const btCollisionShape& shape, btScalar mass) {
+  btVector3 principal;
+  shape.calculateLocalInertia(mass, principal);
+  return OrBall(principal, mass);
 }
 
 btScalar DampingOfDrag(float drag) {

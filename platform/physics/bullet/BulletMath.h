@@ -25,9 +25,34 @@ inline Quaternion FromBt(const btQuaternion& q) {
   return {q.x(), q.y(), q.z(), q.w()};
 }
 
-/// The world position and rotation of a node (no scale: Bullet bakes scale into shapes).
+/// The world position and rotation of a node (no scale: Bullet bakes scale into shapes). Worked
+/// out from its local placement and its parent's, without building the node's own world matrix:
+/// a node that just turned costs a quaternion product and a point transform, not a matrix.
 inline btTransform NodePose(const Node& node) {
-  return btTransform(ToBt(node.rotation()), ToBt(node.position()));
+  const Node* parent = node.parent();
+  if (!parent) return btTransform(ToBt(node.localRotation()), ToBt(node.localPosition()));
+  return btTransform(ToBt(parent->rotation() * node.localRotation()),
+                     ToBt(parent->TransformPoint(node.localPosition())));
+}
+
+/// The world scale of a node, read without work for a node without a parent.
+inline Vector3 WorldScale(const Node& node) {
+  return node.parent() ? node.lossyScale() : node.localScale();
+}
+
+/// Coordinates beyond this (or not numbers at all) leave the physics world: a float there is
+/// off by more than 10^11, and squared distances would overflow.
+constexpr btScalar kFarthest = 1e18f;
+
+/// Whether every component is a number within kFarthest.
+inline bool InRange(const btVector3& v) {
+  return btFabs(v.x()) <= kFarthest && btFabs(v.y()) <= kFarthest && btFabs(v.z()) <= kFarthest;
+}
+
+/// Whether a pose can go into Bullet: a position in range and a rotation of numbers.
+inline bool InRange(const btTransform& pose) {
+  const btMatrix3x3& r = pose.getBasis();
+  return InRange(pose.getOrigin()) && InRange(r[0]) && InRange(r[1]) && InRange(r[2]);
 }
 
 /// Whether two poses differ by more than numerical noise.

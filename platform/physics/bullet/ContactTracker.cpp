@@ -81,6 +81,7 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher) {
 }
 
 void ContactTracker::Merge() {
+  for (const Pair& pair : pairs_) pair.a->contactPairs = pair.b->contactPairs = 0;
   merged_.clear();
   size_t i = 0;
   size_t j = 0;
@@ -122,6 +123,10 @@ void ContactTracker::Merge() {
     }
   }
   pairs_.swap(merged_);
+  for (const Pair& pair : pairs_) {
+    ++pair.a->contactPairs;
+    ++pair.b->contactPairs;
+  }
 }
 
 void ContactTracker::Deliver() {
@@ -139,6 +144,7 @@ void ContactTracker::Deliver() {
 
 void ContactTracker::EndContactsOf(ColliderSlot& slot) {
   slot.leaving = true;
+  if (slot.contactPairs == 0) return;
   for (size_t i = 0; i < pairs_.size(); ++i) {
     Pair& pair = pairs_[i];
     if (pair.state == State::kEnded || (pair.a != &slot && pair.b != &slot)) continue;
@@ -194,29 +200,36 @@ void ContactTracker::SendCollisionEnter(size_t index) {
     pairs_[index].state = State::kEnded;
     return;
   }
-  std::vector<ContactPoint> contacts;
+  std::vector<ContactPoint> contacts = std::move(spareA_);
+  contacts.clear();
   const uint32_t first = pairs_[index].firstPoint;
   for (uint32_t k = first; k < first + pairs_[index].pointCount; ++k) {
     if (points_[k].distance >= kTouchDistance) break;  // deepest first
     contacts.push_back(
         {FromBt(points_[k].position), FromBt(points_[k].normal.normalized()), points_[k].distance});
   }
+  std::vector<ContactPoint> mirrored = std::move(spareB_);
+  mirrored.assign(contacts.begin(), contacts.end());
+  for (ContactPoint& contact : mirrored) contact.normal = -contact.normal;
   const Vector3 relative = FromBt(VelocityOf(*a) - VelocityOf(*b));
   // Each side's collision names the other collider, so delivery to a side lasts while the other
   // collider exists (a listener may disable its own collider; the others still hear of it).
-  const Collision seenByA(*b->collider, BodyOf(*b), contacts, relative);
+  Collision seenByA(*b->collider, BodyOf(*b), std::move(contacts), relative);
   pairs_[index].enteredA = true;
   ForEachTarget(
       *a, [b] { return b->collider != nullptr; },
       [&seenByA](Component& c) { ComponentEvents::CollisionEnter(c, seenByA); });
-  if (!a->collider || !b->collider) return;
-
-  for (ContactPoint& contact : contacts) contact.normal = -contact.normal;
-  const Collision seenByB(*a->collider, BodyOf(*a), std::move(contacts), -relative);
+  spareA_ = std::move(seenByA.contacts_);
+  if (!a->collider || !b->collider) {
+    spareB_ = std::move(mirrored);
+    return;
+  }
+  Collision seenByB(*a->collider, BodyOf(*a), std::move(mirrored), -relative);
   pairs_[index].enteredB = true;
   ForEachTarget(
       *b, [a] { return a->collider != nullptr; },
       [&seenByB](Component& c) { ComponentEvents::CollisionEnter(c, seenByB); });
+  spareB_ = std::move(seenByB.contacts_);
 }
 
 template <class Lasts, class Call>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/HandleTable.h"
+#include "platform/physics/ContactPoint.h"
 #include "platform/physics/bullet/ColliderSlot.h"
 
 namespace fw {
@@ -76,6 +77,10 @@ class ContactTracker {
   std::vector<Pair> pairs_;           // sorted by (a, b, trigger); carries state across steps
   std::vector<Pair> merged_;          // scratch for Merge
   std::vector<HandleId> components_;  // snapshots of the components being called (a stack)
+  // The contact lists of the two sides of a collision, lent to each Collision and taken back,
+  // so that a collision start allocates nothing once they have grown.
+  std::vector<ContactPoint> spareA_;
+  std::vector<ContactPoint> spareB_;
 };
 
 }  // namespace fw::detail

@@ -3,6 +3,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/math/Vector3.h"
@@ -20,12 +21,16 @@ struct BodySlot;
 struct JointSlot {
   /// The joint; null once it left the world.
   Joint* joint = nullptr;
-  /// The constraint must be rebuilt at the next flush.
-  bool dirty = true;
+  /// Enable order, so that constraints join Bullet in a stable order.
+  uint64_t order = 0;
+  /// Queued: the constraint must be built again.
+  bool dirty = false;
+  /// Position in the world's list of joints.
+  size_t index = 0;
 
   /// The constraint, in the world while it exists.
   std::unique_ptr<btTypedConstraint> constraint;
-  /// The bodies the constraint joins (connected is null for the world).
+  /// The bodies the constraint joins (connected is null for the world); set while it exists.
   BodySlot* own = nullptr;
   BodySlot* connected = nullptr;
 

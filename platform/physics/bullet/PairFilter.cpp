@@ -41,6 +41,10 @@ bool ChildLayersCollide(const btCollisionShape* a, const btCollisionShape* b) {
   return (slotA->layerBit & slotB->collisionMask) != 0;
 }
 
+// Worlds may overlap in time (a test's engines, a benchmark's): the callbacks stay installed
+// while any filter lives.
+int installed = 0;
+
 }  // namespace
 
 ColliderSlot* ColliderAt(const btCollisionObject* object, int childIndex) {
@@ -55,11 +59,13 @@ ColliderSlot* ColliderAt(const btCollisionObject* object, int childIndex) {
 }
 
 PairFilter::PairFilter() {
+  if (installed++ > 0) return;
   gCompoundChildShapePairCallback = &ChildLayersCollide;
   gCompoundCompoundChildShapePairCallback = &ChildLayersCollide;
 }
 
 PairFilter::~PairFilter() {
+  if (--installed > 0) return;
   gCompoundChildShapePairCallback = nullptr;
   gCompoundCompoundChildShapePairCallback = nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/MeshEdges.h"
 
 namespace fw::detail {
 namespace {
@@ -101,8 +102,12 @@ void BuildTriangles(BuiltShape& built, const ColliderShape& shape, const Vector3
                " triangles naming missing vertices");
   }
   if (mesh->getNumTriangles() == 0) return;
-  built.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true, true);
+  auto shapeOfMesh = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true, true);
+  auto edges = std::make_unique<btTriangleInfoMap>();
+  MeshEdges::Prepare(*shapeOfMesh, *edges);
+  built.shape = std::move(shapeOfMesh);
   built.mesh = std::move(mesh);
+  built.edges = std::move(edges);
   built.innerRadius = 0.0f;
 }
 

@@ -2,6 +2,7 @@
 // Builds the Bullet shape of a collider, with the node's scale baked in.
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <memory>
@@ -12,8 +13,10 @@ namespace fw::detail {
 
 /// A Bullet shape with the storage it needs.
 struct BuiltShape {
-  /// Triangle storage of a triangle-mesh shape (declared first: it outlives the shape).
+  /// Triangle storage of a triangle-mesh shape and its inner edges (declared first: they
+  /// outlive the shape).
   std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<btTriangleInfoMap> edges;
   /// The shape; null when the collider has no geometry (an empty mesh).
   std::unique_ptr<btCollisionShape> shape;
   /// Radius of the largest sphere the shape surely holds, for swept collision.
