@@ -17,6 +17,7 @@
 #include "platform/physics/bullet/ChangeQueue.h"
 #include "platform/physics/bullet/ColliderSlot.h"
 #include "platform/physics/bullet/Neighbours.h"
+#include "platform/physics/bullet/ShapeCache.h"
 
 namespace fw {
 struct ProjectSettings;
@@ -60,6 +61,8 @@ class ColliderSync {
 
  private:
   void Refresh(ColliderSlot& slot);
+  /// Lets go of a shape replaced by a rebuild.
+  void Retire(BuiltShape&& old);
   void Detach(ColliderSlot& slot);
   void Attach(ColliderSlot& slot, BodySlot* body);
   void FollowOwnObject(ColliderSlot& slot);
@@ -79,8 +82,10 @@ class ColliderSync {
   size_t live_ = 0;
   size_t sweep_ = 0;  // the next record SweepFields looks at
   uint64_t nextOrder_ = 1;
-  // Old shapes stay until the flush that replaced them is over.
+  // Old shapes stay until the flush that replaced them is over; triangle meshes wait in the
+  // cache for a collider with the same mesh.
   std::vector<BuiltShape> retired_;
+  ShapeCache shapes_;
 };
 
 }  // namespace fw::detail
