@@ -103,6 +103,7 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   slot.dirty = false;
   Detach(slot);
   if (!slot.collider) {
+    roster_.Drop(slot);
     shapes_.Keep(std::move(slot.geometry));  // out of Bullet: a collider to come may take it
     return;
   }
@@ -125,6 +126,7 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   slot.trigger = collider.isTrigger;
   slot.center = collider.center;
   slot.layer = slot.owner->layer();
+  roster_.Place(slot, slot.layer);
   slot.layerBit = LayerMask::Of(slot.layer).value;
   slot.collisionMask = settings_.CollisionMaskOf(slot.layer).value;
   slot.seenVersion = node.version();

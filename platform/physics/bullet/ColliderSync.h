@@ -16,6 +16,7 @@
 
 #include "platform/physics/bullet/ChangeQueue.h"
 #include "platform/physics/bullet/ColliderSlot.h"
+#include "platform/physics/bullet/LayerRoster.h"
 #include "platform/physics/bullet/Neighbours.h"
 #include "platform/physics/bullet/ShapeCache.h"
 
@@ -58,6 +59,8 @@ class ColliderSync {
   /// Every record, live or on its way out, in no particular order.
   const std::vector<std::unique_ptr<ColliderSlot>>& slots() const { return slots_; }
   size_t count() const { return live_; }
+  /// The live colliders by layer.
+  const LayerRoster& roster() const { return roster_; }
 
  private:
   void Refresh(ColliderSlot& slot);
@@ -86,6 +89,7 @@ class ColliderSync {
   // cache for a collider with the same mesh.
   std::vector<BuiltShape> retired_;
   ShapeCache shapes_;
+  LayerRoster roster_;
 };
 
 }  // namespace fw::detail
