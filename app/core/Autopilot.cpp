@@ -31,6 +31,7 @@ void Autopilot::Begin(game::GameManager& manager, double seconds) {
   waitUntil_ = seconds + dice_.Range(kMenuLookMin, kMenuLookMax);
   holding_ = false;
   camera_ = nullptr;
+  stickCanvas_ = nullptr;
   steering_.Reset();
   shop_.Reset();
   if (manager.enemyManager) {
@@ -75,7 +76,9 @@ void Autopilot::BeforeFrame(double seconds) {
 void Autopilot::Steer(game::HovercraftControl& hovercraft, double seconds) {
   const fw::OnScreenJoystick* stick = hovercraft.onScreenJoystick.Get();
   if (!stick) return;
-  const fw::Canvas* canvas = stick->object().GetComponentInParent<fw::Canvas>();
+  // Looked up once per level, like the camera below.
+  if (!stickCanvas_) stickCanvas_ = stick->object().GetComponentInParent<fw::Canvas>();
+  const fw::Canvas* canvas = stickCanvas_.Get();
   const float range = stick->movementRange * (canvas ? canvas->appliedScaleFactor() : 1.0f);
   if (!holding_) {
     thumb_ = {static_cast<float>(fw::Screen::width()) * 0.5f,

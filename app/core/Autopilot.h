@@ -16,6 +16,7 @@
 #include "game/hovercraft/HovercraftControl.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ class Autopilot {
   LevelEnemies enemies_;
   fw::Handle<game::GameManager> manager_;
   fw::Handle<fw::Camera> camera_;
+  fw::Handle<fw::Canvas> stickCanvas_;
   Phase phase_ = Phase::kMenu;
   double waitUntil_ = 0;
   bool holding_ = false;

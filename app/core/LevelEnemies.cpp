@@ -1,14 +1,6 @@
 #include "app/core/LevelEnemies.h"
 
 namespace app {
-namespace {
-
-bool Destroyed(const game::Obstacle& obstacle) {
-  const auto* vehicle = dynamic_cast<const game::EnemyVehcile*>(&obstacle);
-  return vehicle && vehicle->destroyed();
-}
-
-}  // namespace
 
 void LevelEnemies::Collect(const game::EnemyManager& manager) {
   soldiers_.clear();
@@ -23,7 +15,9 @@ void LevelEnemies::Collect(const game::EnemyManager& manager) {
   }
   for (const fw::Handle<fw::SceneObject>& object : manager.obstacles) {
     if (!object) continue;
-    if (auto* obstacle = object->GetComponent<game::Obstacle>()) obstacles_.emplace_back(obstacle);
+    if (auto* obstacle = object->GetComponent<game::Obstacle>()) {
+      obstacles_.push_back({obstacle, dynamic_cast<game::EnemyVehcile*>(obstacle)});
+    }
   }
 }
 
@@ -32,8 +26,8 @@ size_t LevelEnemies::Killed() const {
   for (const auto& soldier : soldiers_) {
     if (!soldier || soldier->killed()) ++killed;
   }
-  for (const auto& obstacle : obstacles_) {
-    if (!obstacle || Destroyed(*obstacle)) ++killed;
+  for (const TrackedObstacle& obstacle : obstacles_) {
+    if (obstacle.Killed()) ++killed;
   }
   return killed;
 }
@@ -43,8 +37,8 @@ void LevelEnemies::FindLiving(std::vector<Living>& out) const {
   for (const auto& soldier : soldiers_) {
     if (soldier && !soldier->killed()) out.push_back({soldier->node().position(), false});
   }
-  for (const auto& obstacle : obstacles_) {
-    if (obstacle && !Destroyed(*obstacle)) out.push_back({obstacle->node().position(), true});
+  for (const TrackedObstacle& obstacle : obstacles_) {
+    if (!obstacle.Killed()) out.push_back({obstacle.any->node().position(), true});
   }
 }
 

@@ -35,8 +35,16 @@ class LevelEnemies {
   void FindLiving(std::vector<Living>& out) const;
 
  private:
+  /// An obstacle and, when it is a vehicle, the same component as one (cast once, not per look).
+  struct TrackedObstacle {
+    fw::Handle<game::Obstacle> any;
+    fw::Handle<game::EnemyVehcile> vehicle;
+    /// Gone, or a vehicle destroyed.
+    bool Killed() const { return !any || (vehicle && vehicle->destroyed()); }
+  };
+
   std::vector<fw::Handle<game::Enemy>> soldiers_;
-  std::vector<fw::Handle<game::Obstacle>> obstacles_;
+  std::vector<TrackedObstacle> obstacles_;
 };
 
 }  // namespace app

@@ -79,12 +79,7 @@ bool ExplodingProjectile::Sweep(fw::RaycastHit& hit) const {
   const float length = path.Magnitude();
   if (length <= 0) return false;
   // The ray ends inside this projectile's own collider; look past it to what it met.
-  for (const fw::RaycastHit& candidate : fw::Physics::RaycastAll(previousPosition, path, length)) {
-    if (candidate.object()->node().IsChildOf(node())) continue;
-    hit = candidate;
-    return true;
-  }
-  return false;
+  return fw::Physics::RaycastIgnoring(node(), previousPosition, path, &hit, length);
 }
 
 void ExplodingProjectile::PlayerShotHit(const fw::RaycastHit& hit) {

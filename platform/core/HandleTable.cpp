@@ -26,6 +26,8 @@ HandleId HandleTable::Register(Referenceable* target) {
   if (free.empty()) {
     index = static_cast<uint32_t>(slots.size());
     slots.push_back({});
+    slotData_ = slots.data();
+    slotCount_ = slots.size();
   } else {
     index = free.back();
     free.pop_back();

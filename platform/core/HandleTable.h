@@ -27,9 +27,8 @@ class HandleTable {
   static void Release(HandleId id);
   /// The live target of `id`, or nullptr.
   static Referenceable* Resolve(HandleId id) {
-    auto& slots = Slots();
-    if (id.index == 0 || id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
+    if (id.index == 0 || id.index >= slotCount_) return nullptr;
+    const Slot& slot = slotData_[id.index];
     return slot.generation == id.generation ? slot.target : nullptr;
   }
   /// Number of live ids, for leak checks in tests.
@@ -41,6 +40,10 @@ class HandleTable {
     uint32_t generation = 0;
   };
   static std::vector<Slot>& Slots();
+  // The table's storage as two plain values, kept up to date as it grows: every handle read
+  // goes through Resolve, which then needs no call and no first-use check of the table.
+  static inline const Slot* slotData_ = nullptr;
+  static inline size_t slotCount_ = 0;
 };
 
 /// Base of everything a `Handle` can point to; registers itself for its whole life.

@@ -70,7 +70,13 @@ void PhysicsWorld::DeliverContacts() {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
                            float maxDistance, LayerMask mask, QueryTriggers triggers) {
-  return impl_->Raycast(origin, direction, maxDistance, mask, triggers, hit);
+  return impl_->Raycast(origin, direction, maxDistance, mask, triggers, nullptr, hit);
+}
+
+bool PhysicsWorld::RaycastIgnoring(const Node& ignored, const Vector3& origin,
+                                   const Vector3& direction, RaycastHit* hit, float maxDistance,
+                                   LayerMask mask, QueryTriggers triggers) {
+  return impl_->Raycast(origin, direction, maxDistance, mask, triggers, &ignored, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,

@@ -32,6 +32,7 @@
 namespace fw {
 
 struct ProjectSettings;
+class Node;
 
 namespace detail {
 class WorldImpl;
@@ -59,6 +60,12 @@ class PhysicsWorld {
                float maxDistance = mathf::kInfinity,
                LayerMask mask = LayerMask::DefaultRaycastLayers(),
                QueryTriggers triggers = QueryTriggers::kUseGlobal);
+  /// The nearest collider on the ray, as Raycast finds it, that is not on `ignored` or below
+  /// it: a moving object looking past its own colliders.
+  bool RaycastIgnoring(const Node& ignored, const Vector3& origin, const Vector3& direction,
+                       RaycastHit* hit, float maxDistance = mathf::kInfinity,
+                       LayerMask mask = LayerMask::DefaultRaycastLayers(),
+                       QueryTriggers triggers = QueryTriggers::kUseGlobal);
   /// Every collider on the ray, once each, nearest first.
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                      float maxDistance = mathf::kInfinity,

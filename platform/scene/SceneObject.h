@@ -63,6 +63,14 @@ class SceneObject final : public Referenceable {
     }
     return nullptr;
   }
+  /// Calls `visit` with every live component that is a `T`, in order, without collecting them.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (const auto& c : components_) {
+      if (!c || c->destroyed_) continue;
+      if (auto* typed = dynamic_cast<T*>(c.get())) visit(*typed);
+    }
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;

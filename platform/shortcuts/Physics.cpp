@@ -9,6 +9,12 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   return world().Raycast(origin, direction, hit, maxDistance, mask, triggers);
 }
 
+bool Physics::RaycastIgnoring(const Node& ignored, const Vector3& origin, const Vector3& direction,
+                              RaycastHit* hit, float maxDistance, LayerMask mask,
+                              QueryTriggers triggers) {
+  return world().RaycastIgnoring(ignored, origin, direction, hit, maxDistance, mask, triggers);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, LayerMask mask,
                                             QueryTriggers triggers) {

@@ -18,6 +18,11 @@ class Physics {
                       float maxDistance = mathf::kInfinity,
                       LayerMask mask = LayerMask::DefaultRaycastLayers(),
                       QueryTriggers triggers = QueryTriggers::kUseGlobal);
+  /// The nearest collider on the ray that is not on `ignored` or below it.
+  static bool RaycastIgnoring(const Node& ignored, const Vector3& origin, const Vector3& direction,
+                              RaycastHit* hit = nullptr, float maxDistance = mathf::kInfinity,
+                              LayerMask mask = LayerMask::DefaultRaycastLayers(),
+                              QueryTriggers triggers = QueryTriggers::kUseGlobal);
   /// Every collider on the ray, once each, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance = mathf::kInfinity,

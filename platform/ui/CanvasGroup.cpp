@@ -9,9 +9,9 @@ namespace {
 template <class Visit>
 void ForEachGroupAbove(const Node& node, Visit visit) {
   for (const Node* n = &node; n != nullptr; n = n->parent()) {
-    for (const CanvasGroup* group : n->object().GetComponents<CanvasGroup>()) {
-      if (group->enabled()) visit(*group);
-    }
+    n->object().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      if (group.enabled()) visit(group);
+    });
   }
 }
 

@@ -25,6 +25,12 @@ void ColliderSlot::NodeChanged(Node&, NodeChange change) {
   queue->Moved(*this);
 }
 
+btCollisionObject* BulletObjectOf(const ColliderSlot& slot) {
+  if (slot.inWorld) return slot.object.get();
+  if (slot.childIndex >= 0 && slot.body && slot.body->inWorld) return slot.body->rigid.get();
+  return nullptr;
+}
+
 btTransform ColliderPose(const ColliderSlot& slot) {
   return ColliderPose(slot, NodePose(*slot.node));
 }

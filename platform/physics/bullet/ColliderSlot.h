@@ -88,6 +88,9 @@ struct ColliderSlot final : BulletOwner, NodeWatcher {
   uint32_t contactPairs = 0;
   /// Marks the last overlap query that listed this collider.
   uint64_t queryMark = 0;
+  /// The layer it is listed under in the world's roster (-1: none), and where in that list.
+  int rosterLayer = -1;
+  size_t rosterIndex = 0;
 };
 
 /// The collider behind a shape (colliders' shapes carry their slot as user pointer).
@@ -101,6 +104,10 @@ inline ColliderSlot* AsColliderSlot(NodeWatcher* watcher) {
              ? static_cast<ColliderSlot*>(watcher)
              : nullptr;
 }
+
+/// The Bullet object that carries the slot's shape in the world: its own object, or its body's
+/// rigid body when it is part of it; null when it is in neither.
+btCollisionObject* BulletObjectOf(const ColliderSlot& slot);
 
 /// Whether the slot's collider is in the world and not on its way out.
 inline bool Live(const ColliderSlot* slot) {

@@ -102,7 +102,11 @@ void ColliderSync::RebuildQueued() {
 void ColliderSync::Refresh(ColliderSlot& slot) {
   slot.dirty = false;
   Detach(slot);
-  if (!slot.collider) return;
+  if (!slot.collider) {
+    roster_.Drop(slot);
+    shapes_.Keep(std::move(slot.geometry));  // out of Bullet: a collider to come may take it
+    return;
+  }
   const Collider& collider = *slot.collider;
   const Node& node = *slot.node;
   BodySlot* body = BodyAbove(node);
@@ -112,8 +116,8 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   const Vector3 scale = WorldScale(node);
   if (!slot.geometry.shape || !(shape == slot.built) || convex != slot.builtConvex ||
       !(scale == slot.scale)) {
-    if (slot.geometry.shape) retired_.push_back(std::move(slot.geometry));
-    slot.geometry = BuildShape(shape, scale, convex);
+    Retire(std::move(slot.geometry));
+    slot.geometry = shapes_.Build(shape, scale, convex);
     if (slot.geometry.shape) slot.geometry.shape->setUserPointer(&slot);
     slot.built = shape;
     slot.builtConvex = convex;
@@ -122,12 +126,24 @@ void ColliderSync::Refresh(ColliderSlot& slot) {
   slot.trigger = collider.isTrigger;
   slot.center = collider.center;
   slot.layer = slot.owner->layer();
+  roster_.Place(slot, slot.layer);
   slot.layerBit = LayerMask::Of(slot.layer).value;
   slot.collisionMask = settings_.CollisionMaskOf(slot.layer).value;
   slot.seenVersion = node.version();
   slot.parentStale = false;
   slot.scaleStale = false;
   Attach(slot, body);
+}
+
+void ColliderSync::Retire(BuiltShape&& old) {
+  if (!old.shape) return;
+  // A triangle mesh is only ever a static collider's own shape, out of Bullet once detached;
+  // anything else may sit in a body's compound until the body is rebuilt later in this flush.
+  if (old.mesh) {
+    shapes_.Keep(std::move(old));
+  } else {
+    retired_.push_back(std::move(old));
+  }
 }
 
 void ColliderSync::Detach(ColliderSlot& slot) {

@@ -16,7 +16,9 @@
 
 #include "platform/physics/bullet/ChangeQueue.h"
 #include "platform/physics/bullet/ColliderSlot.h"
+#include "platform/physics/bullet/LayerRoster.h"
 #include "platform/physics/bullet/Neighbours.h"
+#include "platform/physics/bullet/ShapeCache.h"
 
 namespace fw {
 struct ProjectSettings;
@@ -57,9 +59,13 @@ class ColliderSync {
   /// Every record, live or on its way out, in no particular order.
   const std::vector<std::unique_ptr<ColliderSlot>>& slots() const { return slots_; }
   size_t count() const { return live_; }
+  /// The live colliders by layer.
+  const LayerRoster& roster() const { return roster_; }
 
  private:
   void Refresh(ColliderSlot& slot);
+  /// Lets go of a shape replaced by a rebuild.
+  void Retire(BuiltShape&& old);
   void Detach(ColliderSlot& slot);
   void Attach(ColliderSlot& slot, BodySlot* body);
   void FollowOwnObject(ColliderSlot& slot);
@@ -79,8 +85,11 @@ class ColliderSync {
   size_t live_ = 0;
   size_t sweep_ = 0;  // the next record SweepFields looks at
   uint64_t nextOrder_ = 1;
-  // Old shapes stay until the flush that replaced them is over.
+  // Old shapes stay until the flush that replaced them is over; triangle meshes wait in the
+  // cache for a collider with the same mesh.
   std::vector<BuiltShape> retired_;
+  ShapeCache shapes_;
+  LayerRoster roster_;
 };
 
 }  // namespace fw::detail

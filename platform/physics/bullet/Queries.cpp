@@ -1,5 +1,8 @@
 #include "platform/physics/bullet/Queries.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 
 #include "platform/physics/bullet/BodySlot.h"
@@ -9,11 +12,15 @@ namespace fw::detail {
 namespace {
 
 // Broadphase test: a body's compound passes when some child may (each child is checked on
-// its hit); a collider's own object is checked whole.
+// its hit); a collider's own object is checked whole. A body under the ignored node carries
+// only colliders under it.
 bool MayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
   const BulletOwner* owner = OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   if (owner->kind == BulletOwner::Kind::kCollider) {
     return filter.Accepts(*static_cast<const ColliderSlot*>(owner));
+  }
+  if (filter.ignored && static_cast<const BodySlot*>(owner)->node->IsChildOf(*filter.ignored)) {
+    return false;
   }
   return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & filter.mask) != 0;
 }
@@ -43,6 +50,10 @@ class ClosestCallback final : public btCollisionWorld::RayResultCallback {
                            bool normalInWorldSpace) override {
     ColliderSlot* slot = SlotOfRayResult(result);
     if (!slot || !filter_.Accepts(*slot) || result.m_hitFraction > m_closestHitFraction) {
+      return m_closestHitFraction;
+    }
+    // A tie with another collider goes to the one enabled first, whichever Bullet tests first.
+    if (result.m_hitFraction == m_closestHitFraction && hit.slot && hit.slot->order < slot->order) {
       return m_closestHitFraction;
     }
     m_closestHitFraction = result.m_hitFraction;
@@ -122,12 +133,64 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   std::vector<ColliderSlot*>& found_;
 };
 
+// The broadphase's own bounds of an object (padded for motion), which its queries test.
+const btDbvtAabbMm& LeafBounds(const btCollisionObject& object) {
+  return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
+}
+
+// Whether the ray from `from` to `to` passes through `bounds`, tested as the broadphase's ray
+// walk tests its leaves.
+class RayBoundsTest {
+ public:
+  RayBoundsTest(const btVector3& from, const btVector3& to) : from_(from) {
+    btVector3 direction = to - from;
+    direction.normalize();
+    for (int i = 0; i < 3; ++i) {
+      inverse_[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      signs_[i] = inverse_[i] < btScalar(0);
+    }
+    length_ = direction.dot(to - from);
+  }
+
+  bool Passes(const btDbvtAabbMm& bounds) const {
+    const btVector3 box[2] = {bounds.Mins(), bounds.Maxs()};
+    btScalar entry = 0;
+    return btRayAabb2(from_, inverse_, signs_, box, entry, 0, length_);
+  }
+
+ private:
+  btVector3 from_;
+  btVector3 inverse_;
+  unsigned int signs_[3] = {};
+  btScalar length_ = 0;
+};
+
 }  // namespace
 
 bool ClosestRayHit(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
                    const QueryFilter& filter, RayHitRecord& hit) {
   ClosestCallback callback(filter);
   world.rayTest(from, to, callback);
+  if (!callback.hit.slot) return false;
+  hit = callback.hit;
+  return true;
+}
+
+bool ClosestRayHitAmong(const std::vector<btCollisionObject*>& objects, const btVector3& from,
+                        const btVector3& to, const QueryFilter& filter, RayHitRecord& hit) {
+  ClosestCallback callback(filter);
+  const RayBoundsTest bounds(from, to);
+  btTransform fromPose = btTransform::getIdentity();
+  btTransform toPose = btTransform::getIdentity();
+  fromPose.setOrigin(from);
+  toPose.setOrigin(to);
+  for (btCollisionObject* object : objects) {
+    if (callback.m_closestHitFraction == btScalar(0)) break;  // as the full query stops
+    if (!bounds.Passes(LeafBounds(*object))) continue;
+    if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), callback);
+  }
   if (!callback.hit.slot) return false;
   hit = callback.hit;
   return true;
@@ -149,6 +212,25 @@ void OverlappingColliders(btCollisionWorld& world, btCollisionObject& probe,
   const size_t start = found.size();
   OverlapCallback callback(probe, filter, mark, found);
   world.contactTest(&probe, callback);
+  std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
+            [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+}
+
+void OverlappingCollidersAmong(btCollisionWorld& world,
+                               const std::vector<btCollisionObject*>& objects,
+                               btCollisionObject& probe, const QueryFilter& filter, uint64_t mark,
+                               std::vector<ColliderSlot*>& found) {
+  const size_t start = found.size();
+  OverlapCallback callback(probe, filter, mark, found);
+  btVector3 min;
+  btVector3 max;
+  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), min, max);
+  const btDbvtVolume reach = btDbvtVolume::FromMM(min, max);
+  for (btCollisionObject* object : objects) {
+    if (!Intersect(LeafBounds(*object), reach)) continue;
+    if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+    world.contactPairTest(&probe, object, callback);
+  }
   std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
             [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
 }

@@ -109,6 +109,9 @@ void BuildTriangles(BuiltShape& built, const ColliderShape& shape, const Vector3
   built.mesh = std::move(mesh);
   built.edges = std::move(edges);
   built.innerRadius = 0.0f;
+  built.sourceVertices = vertices;
+  built.sourceTriangles = triangles;
+  built.sourceScale = scale;
 }
 
 }  // namespace

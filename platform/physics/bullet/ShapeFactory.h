@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/physics/ColliderShape.h"
 
@@ -21,6 +22,10 @@ struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;
   /// Radius of the largest sphere the shape surely holds, for swept collision.
   float innerRadius = 0.0f;
+  /// What a triangle-mesh shape was built from, so an identical mesh can take it over.
+  std::vector<Vector3> sourceVertices;
+  std::vector<int32_t> sourceTriangles;
+  Vector3 sourceScale;
 };
 
 /// The shape of `shape` at world `scale`; `convex` makes a mesh its convex hull.

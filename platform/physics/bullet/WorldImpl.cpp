@@ -19,7 +19,7 @@ WorldImpl::WorldImpl(const ProjectSettings& settings)
       joints_(*world_, queue_),
       bodies_(*world_, queue_, settings, neighbours_, joints_),
       colliders_(*world_, queue_, settings, neighbours_),
-      queries_(*world_, settings),
+      queries_(*world_, settings, colliders_.roster()),
       gravity_(settings.gravity),
       matrix_(settings.collisionMatrix) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
@@ -132,9 +132,10 @@ void WorldImpl::PollSettings() {
 // ---- Queries ----------------------------------------------------------------------------------
 
 bool WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                        LayerMask mask, QueryTriggers triggers, RaycastHit* hit) {
+                        LayerMask mask, QueryTriggers triggers, const Node* ignored,
+                        RaycastHit* hit) {
   CatchUp(false);
-  return queries_.Raycast(origin, direction, maxDistance, mask, triggers, hit);
+  return queries_.Raycast(origin, direction, maxDistance, mask, triggers, ignored, hit);
 }
 
 void WorldImpl::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -72,7 +72,7 @@ class WorldImpl {
   void Simulate(float fixedDeltaTime);
   void DeliverContacts();
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
-               QueryTriggers triggers, RaycastHit* hit);
+               QueryTriggers triggers, const Node* ignored, RaycastHit* hit);
   void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                   LayerMask mask, QueryTriggers triggers, std::vector<RaycastHit>& hits);
   void OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers,

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/WorldQueries.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/assets/ProjectSettings.h"
@@ -18,25 +19,35 @@ constexpr float kPlainRay = 1e4f;
 // An endless ray never reaches beyond this: the world's far side can be no further (colliders
 // beyond kFarthest leave it), and squared lengths stay well inside float range.
 constexpr double kLongestRay = 4e18;
+// Up to this many colliders on a query's layers are tested one by one: fewer steps than
+// walking the broadphase's trees past everything else near the query.
+constexpr size_t kFewColliders = 32;
 
 }  // namespace
 
-WorldQueries::WorldQueries(btDiscreteDynamicsWorld& world, const ProjectSettings& settings)
+WorldQueries::WorldQueries(btDiscreteDynamicsWorld& world, const ProjectSettings& settings,
+                           const LayerRoster& roster)
     : world_(world),
       settings_(settings),
+      roster_(roster),
       probeShape_(std::make_unique<btSphereShape>(1.0f)),
       probe_(std::make_unique<btCollisionObject>()) {
   probe_->setCollisionShape(probeShape_.get());
 }
 
 bool WorldQueries::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           LayerMask mask, QueryTriggers triggers, RaycastHit* hit) const {
+                           LayerMask mask, QueryTriggers triggers, const Node* ignored,
+                           RaycastHit* hit) {
   btVector3 from;
   btVector3 to;
   float length = 0;
   if (!RaySpan(origin, direction, maxDistance, from, to, length)) return false;
   RayHitRecord record;
-  if (!ClosestRayHit(world_, from, to, FilterOf(mask, triggers), record)) return false;
+  QueryFilter filter = FilterOf(mask, triggers);
+  filter.ignored = ignored;
+  const bool found = FewOn(filter.mask) ? ClosestRayHitAmong(few_, from, to, filter, record)
+                                        : ClosestRayHit(world_, from, to, filter, record);
+  if (!found) return false;
   if (hit) *hit = ToHit(record, from, to, length);
   return true;
 }
@@ -61,7 +72,12 @@ void WorldQueries::OverlapSphere(const Vector3& center, float radius, LayerMask 
   if (probeShape_->getRadius() != probeRadius) probeShape_->setUnscaledRadius(probeRadius);
   probe_->getWorldTransform().setOrigin(ToBt(center));  // its rotation stays the identity
   overlaps_.clear();
-  OverlappingColliders(world_, *probe_, FilterOf(mask, triggers), ++queryMark_, overlaps_);
+  const QueryFilter filter = FilterOf(mask, triggers);
+  if (FewOn(filter.mask)) {
+    OverlappingCollidersAmong(world_, few_, *probe_, filter, ++queryMark_, overlaps_);
+  } else {
+    OverlappingColliders(world_, *probe_, filter, ++queryMark_, overlaps_);
+  }
   for (ColliderSlot* slot : overlaps_) results.push_back(slot->collider);
 }
 
@@ -105,6 +121,21 @@ void WorldQueries::DebugShapes(const std::vector<std::unique_ptr<ColliderSlot>>&
     shape.collider = slot.collider;
     shapes.push_back(std::move(shape));
   }
+}
+
+bool WorldQueries::FewOn(uint32_t mask) {
+  if (roster_.CountOn(mask) > kFewColliders) return false;
+  few_.clear();
+  for (uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+    for (const ColliderSlot* slot : roster_.On(std::countr_zero(rest))) {
+      btCollisionObject* object = BulletObjectOf(*slot);
+      // A body carrying several of them is one object.
+      if (object && std::find(few_.begin(), few_.end(), object) == few_.end()) {
+        few_.push_back(object);
+      }
+    }
+  }
+  return true;
 }
 
 QueryFilter WorldQueries::FilterOf(LayerMask mask, QueryTriggers triggers) const {
