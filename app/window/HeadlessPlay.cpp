@@ -83,12 +83,13 @@ int RunHeadlessPlay(const CommandLine& line, std::ostream& out, std::ostream& er
       char name[32];
       std::snprintf(name, sizeof(name), "/shot-%04d.png", ++shots);
       if (!WritePng(view->Read(), folder + name, &error)) err << "\nferrowisp: " << error << "\n";
-      if (!terminal) out << LevelStatusLine(*engine) << "  -> " << folder << name << std::endl;
+      if (!terminal)
+        out << LevelStatusLine(*engine, pilot.enemies()) << "  -> " << folder << name << std::endl;
     }
     const double now = engine->clock().realtimeSinceStartup();
     if (terminal && now >= nextStatus) {
       nextStatus = now + kStatusSeconds;
-      out << "\r\033[K" << LevelStatusLine(*engine) << std::flush;
+      out << "\r\033[K" << LevelStatusLine(*engine, pilot.enemies()) << std::flush;
     }
     limiter.Wait(60);
   }

@@ -45,7 +45,7 @@ bool RunGameFrame(fw::Engine& engine, double realSeconds) {
   return true;
 }
 
-std::string LevelStatusLine(fw::Engine& engine) {
+std::string LevelStatusLine(fw::Engine& engine, const LevelEnemies& enemies) {
   std::string line;
   char part[96];
   if (game::GameManager::Instance) {
@@ -54,6 +54,10 @@ std::string LevelStatusLine(fw::Engine& engine) {
     line += part;
   } else {
     line += engine.scene().name();
+  }
+  if (enemies.total() > 0) {
+    std::snprintf(part, sizeof(part), "  kills %zu/%zu", enemies.Killed(), enemies.total());
+    line += part;
   }
   const fw::Scene& scene = engine.scene();
   if (const auto* hovercraft = scene.FindObjectOfType<game::HovercraftControl>()) {

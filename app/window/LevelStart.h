@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/CommandLine.h"
+#include "app/core/LevelEnemies.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -17,7 +18,8 @@ std::unique_ptr<fw::Engine> StartLevel(const CommandLine& line, std::string* err
 /// real one would a moment after start. False once the engine has stopped on a fatal error.
 bool RunGameFrame(fw::Engine& engine, double realSeconds);
 
-/// One line of how the level goes: level, state, health, cash and game time.
-std::string LevelStatusLine(fw::Engine& engine);
+/// One line of how the level goes: level, state, kills of all `enemies`, health, cash and game
+/// time.
+std::string LevelStatusLine(fw::Engine& engine, const LevelEnemies& enemies);
 
 }  // namespace app
