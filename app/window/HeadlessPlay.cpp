@@ -10,7 +10,7 @@
 #include "app/core/GameEngine.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/LevelStart.h"
-#include "app/window/OffscreenView.h"
+#include "app/window/OffscreenLevel.h"
 #include "app/window/ScreenshotFiles.h"
 #include "platform/input.h"
 #include "platform/storage.h"
@@ -36,18 +36,11 @@ bool QuitRequested() {
 }  // namespace
 
 int RunHeadlessPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  std::optional<OffscreenLevel> level = OpenOffscreenLevel(line, "play", err);
+  if (!level) return 1;
+  OffscreenView* view = level->view.get();
+  fw::Engine* engine = level->engine.get();
   std::string error;
-  auto view = OffscreenView::Open(line.view.width, line.view.height, AssetsFolder(line), &error);
-  if (!view) {
-    err << "ferrowisp: play: " << error << "\n";
-    return 1;
-  }
-  fw::Screen::SetSize(view->width(), view->height());
-  auto engine = StartLevel(line, &error);
-  if (!engine) {
-    err << "ferrowisp: " << error << "\n";
-    return 1;
-  }
   const std::string folder = ShotFolder(*engine);
   std::error_code made;
   std::filesystem::create_directories(folder, made);

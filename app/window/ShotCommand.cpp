@@ -6,7 +6,7 @@
 #include "app/core/Autopilot.h"
 #include "app/core/GameEngine.h"
 #include "app/window/LevelStart.h"
-#include "app/window/OffscreenView.h"
+#include "app/window/OffscreenLevel.h"
 #include "platform/input.h"
 
 namespace app {
@@ -15,19 +15,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 int RunShot(const CommandLine& line, std::ostream& out, std::ostream& err) {
-  std::string error;
-  // The GL context first: a machine that cannot draw says so before the level runs.
-  auto view = OffscreenView::Open(line.view.width, line.view.height, AssetsFolder(line), &error);
-  if (!view) {
-    err << "ferrowisp: shot: " << error << "\n";
-    return 1;
-  }
-  fw::Screen::SetSize(view->width(), view->height());
-  auto engine = StartLevel(line, &error);
-  if (!engine) {
-    err << "ferrowisp: " << error << "\n";
-    return 1;
-  }
+  std::optional<OffscreenLevel> level = OpenOffscreenLevel(line, "shot", err);
+  if (!level) return 1;
+  OffscreenView* view = level->view.get();
+  fw::Engine* engine = level->engine.get();
   fw::ScriptedInput input;
   engine->input().SetSource(&input);
   Autopilot pilot(input);
@@ -44,6 +35,7 @@ int RunShot(const CommandLine& line, std::ostream& out, std::ostream& err) {
   }
   engine->SetRenderer(nullptr);
   engine->input().SetSource(nullptr);
+  std::string error;
   if (!WritePng(view->Read(), line.view.out, &error)) {
     err << "ferrowisp: shot: " << error << "\n";
     return 1;
