@@ -35,20 +35,24 @@ namespace app::shaders {
   "  return mix(color, uFogColor, f * f);\n"                                                \
   "}\n"
 
-const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec3 aNormal0;
-layout(location = 8) in vec3 aNormal1;
-layout(location = 9) in vec3 aNormal2;
-layout(location = 10) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+// What an instanced mesh draw feeds each vertex: the mesh's own attributes, then the
+// instance's model matrix, normal matrix and colour.
+#define FW_INSTANCED_MESH_GLSL                \
+  "layout(location = 0) in vec3 aPosition;\n" \
+  "layout(location = 1) in vec3 aNormal;\n"   \
+  "layout(location = 2) in vec2 aUv;\n"       \
+  "layout(location = 3) in vec4 aModel0;\n"   \
+  "layout(location = 4) in vec4 aModel1;\n"   \
+  "layout(location = 5) in vec4 aModel2;\n"   \
+  "layout(location = 6) in vec4 aModel3;\n"   \
+  "layout(location = 7) in vec3 aNormal0;\n"  \
+  "layout(location = 8) in vec3 aNormal1;\n"  \
+  "layout(location = 9) in vec3 aNormal2;\n"  \
+  "layout(location = 10) in vec4 aColor;\n"   \
+  "uniform mat4 uViewProjection;\n"           \
+  "uniform mat4 uLightViewProjection;\n"
+
+const char* const kMeshVertex = FW_INSTANCED_MESH_GLSL R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -113,20 +117,7 @@ void main() {
 }
 )";
 
-const char* const kWaterVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec3 aNormal0;
-layout(location = 8) in vec3 aNormal1;
-layout(location = 9) in vec3 aNormal2;
-layout(location = 10) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+const char* const kWaterVertex = FW_INSTANCED_MESH_GLSL R"(
 uniform float uTime;
 out vec3 vWorld;
 out vec3 vNormal;
