@@ -291,9 +291,10 @@ void Warm(Level& level) {
   }
 }
 
-// Whole frames with the gun firing twice a second per barrel.
-void BM_HovercraftFrame(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)), 0.5f);
+// Whole frames of a level of `state.range(0)` soldiers whose gun fires every `interval`
+// seconds, with the heap allocations per frame.
+void RunCountedFrames(benchmark::State& state, float interval) {
+  Level level(static_cast<int>(state.range(0)), interval);
   Warm(level);
   const fw::bench::AllocationScope counted;
   for (auto _ : state) {
@@ -302,6 +303,11 @@ void BM_HovercraftFrame(benchmark::State& state) {
   }
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(counted.count()), benchmark::Counter::kAvgIterations);
+}
+
+// Whole frames with the gun firing twice a second per barrel.
+void BM_HovercraftFrame(benchmark::State& state) {
+  RunCountedFrames(state, 0.5f);
 }
 BENCHMARK(BM_HovercraftFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -327,15 +333,7 @@ BENCHMARK(BM_HovercraftFramePhases)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchm
 // Steady frames without shots: soldiers in range and scanned every frame, but an interval so
 // long that no barrel fires. The target is no allocation at all.
 void BM_HovercraftSteadyFrameWithoutShots(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)), 1e9f);
-  Warm(level);
-  const fw::bench::AllocationScope counted;
-  for (auto _ : state) {
-    level.engine.RunFrame(kFrame);
-    level.KeepOnTheLane();
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(counted.count()), benchmark::Counter::kAvgIterations);
+  RunCountedFrames(state, 1e9f);
 }
 BENCHMARK(BM_HovercraftSteadyFrameWithoutShots)
     ->Arg(100)

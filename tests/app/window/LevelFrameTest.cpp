@@ -31,6 +31,20 @@ int ChangedPixels(const FramePixels& a, const FramePixels& b) {
   return changed;
 }
 
+// A shot of the game's level into `out`, its data in `data`.
+CommandLine ShotLine(const fw::test::TempFolder& data, int width, int height, double seconds,
+                     const std::string& out) {
+  CommandLine line;
+  line.command = "shot";
+  line.dataDir = data.path();
+  line.assetsDir = FERROWISP_SOURCE_DIR "/assets";
+  line.view.width = width;
+  line.view.height = height;
+  line.view.seconds = seconds;
+  line.view.out = out;
+  return line;
+}
+
 int BrightPixels(const FramePixels& frame) {
   int bright = 0;
   for (int y = 0; y < frame.height; ++y) {
@@ -84,14 +98,7 @@ TEST_F(LevelFrame, TheFrameAfterTheStartDiffersFromTheMenu) {
 TEST(ShotCommand, WritesThePictureOfTheAskedSize) {
   fw::LogCapture log;
   fw::test::TempFolder data;
-  CommandLine line;
-  line.command = "shot";
-  line.dataDir = data.path();
-  line.assetsDir = FERROWISP_SOURCE_DIR "/assets";
-  line.view.width = 180;
-  line.view.height = 320;
-  line.view.seconds = 1.0;
-  line.view.out = data.path() + "/shot.png";
+  const CommandLine line = ShotLine(data, 180, 320, 1.0, data.path() + "/shot.png");
   std::ostringstream out, err;
   ASSERT_EQ(RunShot(line, out, err), 0) << err.str();
   EXPECT_THAT(out.str(), HasSubstr("wrote " + line.view.out + " (180x320"));
@@ -104,14 +111,7 @@ TEST(ShotCommand, WritesThePictureOfTheAskedSize) {
 TEST(ShotCommand, AnUnwritablePathFailsNamingIt) {
   fw::LogCapture log;
   fw::test::TempFolder data;
-  CommandLine line;
-  line.command = "shot";
-  line.dataDir = data.path();
-  line.assetsDir = FERROWISP_SOURCE_DIR "/assets";
-  line.view.width = 64;
-  line.view.height = 64;
-  line.view.seconds = 0.0;
-  line.view.out = data.path() + "/no/such/folder/shot.png";
+  const CommandLine line = ShotLine(data, 64, 64, 0.0, data.path() + "/no/such/folder/shot.png");
   std::ostringstream out, err;
   EXPECT_EQ(RunShot(line, out, err), 1);
   EXPECT_THAT(err.str(), HasSubstr("cannot write " + line.view.out));
