@@ -34,7 +34,10 @@ std::unique_ptr<fw::Engine> StartLevel(const CommandLine& line, std::string* err
   auto engine = CreateGameEngine(line, error);
   if (!engine) return nullptr;
   if (line.view.seed) fw::Random::SetSeed(*line.view.seed);
-  if (!engine->LoadSceneNow(line.scene, error)) return nullptr;
+  // Built here rather than through LoadSceneNow, which also logs the problem the caller prints.
+  std::unique_ptr<fw::Scene> scene = engine->assets().BuildScene(line.scene, error);
+  if (!scene) return nullptr;
+  engine->ReplaceScene(std::move(scene));
   return engine;
 }
 

@@ -3,6 +3,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -106,6 +107,19 @@ TEST(ShotCommand, WritesThePictureOfTheAskedSize) {
   ASSERT_TRUE(stbi_info(line.view.out.c_str(), &w, &h, &channels)) << "a PNG file";
   EXPECT_EQ(w, 180);
   EXPECT_EQ(h, 320);
+}
+
+TEST(ShotCommand, AMissingSceneIsReportedOnce) {
+  fw::LogCapture log;
+  fw::test::TempFolder data;
+  CommandLine line = ShotLine(data, 64, 64, 0.0, data.path() + "/shot.png");
+  line.scene = "Nope";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunShot(line, out, err), 1);
+  const std::string message = err.str();
+  EXPECT_THAT(message, HasSubstr("scenes/Nope.json: can not be read"));
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+  EXPECT_TRUE(log.lines().empty()) << "the engine's log does not say it again";
 }
 
 TEST(ShotCommand, AnUnwritablePathFailsNamingIt) {
