@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchOptions.h"
 #include "bench/SoldierScene.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameManager.h"

@@ -6,6 +6,7 @@
 
 #include <deque>
 
+#include "bench/BenchOptions.h"
 #include "bench/SoldierScene.h"
 
 namespace fw::bench {

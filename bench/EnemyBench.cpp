@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchOptions.h"
 #include "game/GameTypes.h"
 #include "game/enemies/DestroyedEvent.h"
 #include "game/enemies/Enemy.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int kSquadSize = 50;
-
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
 
 /// Owns the kill callback of the benchmark's squads.
 class Tally : public fw::Component {
@@ -102,7 +97,7 @@ struct Infantry {
 };
 
 void BM_IdleInfantryFrame(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Infantry infantry(engine, static_cast<int>(state.range(0)));
   engine.RunFrames(10, 1.0 / 60.0);
   for (auto _ : state) engine.RunFrame(1.0 / 60.0);
@@ -111,7 +106,7 @@ void BM_IdleInfantryFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleInfantryFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_EngagedInfantryFrame(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Infantry infantry(engine, static_cast<int>(state.range(0)));
   infantry.Engage(true);
   engine.RunFrames(10, 1.0 / 60.0);
@@ -127,7 +122,7 @@ BENCHMARK(BM_EngagedInfantryFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchma
 
 void BM_SquadSetUp(benchmark::State& state) {
   for (auto _ : state) {
-    fw::Engine engine(Options());
+    fw::Engine engine(fw::bench::BenchOptions());
     Infantry infantry(engine, static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(infantry.squads.size());
   }

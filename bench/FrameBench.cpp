@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchOptions.h"
 #include "bench/SoldierScene.h"
 #include "platform/math.h"
 #include "platform/render.h"

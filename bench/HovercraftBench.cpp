@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchOptions.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/SquadFormation.h"
 #include "game/hovercraft/ExplodingProjectile.h"
@@ -80,9 +81,10 @@ class FieldSetter final : public fw::FieldVisitor {
   fw::Referenceable* target_ = nullptr;
 };
 
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
+// The level's rules for these layers: soldiers meet neither each other nor the ground; shots
+// meet no other shot, the player or an enemy (their sweep finds those).
+fw::EngineOptions LevelOptions() {
+  fw::EngineOptions options = fw::bench::BenchOptions();
   fw::ProjectSettings& s = options.settings;
   s.SetLayersCollide(kEnemyLayer, kEnemyLayer, false);
   s.SetLayersCollide(kEnemyLayer, kGroundLayer, false);
@@ -100,7 +102,7 @@ fw::SceneObject& Child(fw::SceneObject& parent, const char* name, const fw::Vect
 
 // The level: a lane along +Z with squads on both sides, and the hovercraft at its start.
 struct Level {
-  Level(int soldiers, float fireRate) : engine(Options()) {
+  Level(int soldiers, float fireRate) : engine(LevelOptions()) {
     fw::Scene& scene = engine.scene();
     squads = (soldiers + kSoldiersPerSquad - 1) / kSoldiersPerSquad;
     laneEnd = kLaneStart + kSquadSpacing * static_cast<float>(squads) + 10;

@@ -14,6 +14,7 @@
 
 #include "app/core/GameEngine.h"
 #include "app/core/HeadlessRun.h"
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -22,7 +23,7 @@ namespace {
 
 app::CommandLine BenchLine() {
   app::CommandLine line;
-  line.dataDir = "/tmp/ferrowisp-bench";
+  line.dataDir = fw::bench::kBenchDataFolder;
   return line;
 }
 

@@ -5,17 +5,12 @@
 
 #include <vector>
 
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
 namespace {
-
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
 
 /// `systems` looping effects that each keep about `particles` particles alive, warmed up to
 /// their steady state.
@@ -38,7 +33,7 @@ std::vector<fw::ParticleSystem*> MakeEffects(fw::Engine& engine, int systems, in
 }
 
 void BM_ParticleSimulate(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   const auto effects =
       MakeEffects(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   size_t live = 0;
@@ -51,14 +46,14 @@ void BM_ParticleSimulate(benchmark::State& state) {
 BENCHMARK(BM_ParticleSimulate)->Args({50, 200})->Args({10, 1000});
 
 void BM_ParticleFrame(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   MakeEffects(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) engine.RunFrame(1.0 / 60.0);
 }
 BENCHMARK(BM_ParticleFrame)->Args({50, 200});
 
 void BM_RenderModelCollect(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   MakeEffects(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   fw::RenderFrame frame;
   for (auto _ : state) {

@@ -16,6 +16,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BareWorld.h"
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -43,12 +44,6 @@ struct BulletCounting {
   ~BulletCounting() { btAlignedAllocSetCustom(nullptr, nullptr); }
 };
 
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
-
 fw::Vector3 BallPlace(int i, float height) {
   return {static_cast<float>(i % 10) * 2.0f, height, static_cast<float>(i / 10) * 2.0f};
 }
@@ -67,7 +62,7 @@ class ContactCount final : public fw::Component {
 
 void BM_AllocationsPerStepWithContacts(benchmark::State& state) {
   BulletCounting counting;
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::Scene& scene = engine.scene();
   fw::SceneObject& floor = scene.CreateObject("Floor");
   floor.node().SetPosition({9, -0.5f, 5});

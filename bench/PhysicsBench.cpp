@@ -5,17 +5,12 @@
 
 #include <vector>
 
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 
 namespace {
-
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
 
 // A level: a 100 x 100 terrain of 40 x 40 quads, `soldiers` static capsules on a grid, 20
 // vehicles gliding over the ground, and 30 fast projectiles.
@@ -86,7 +81,7 @@ struct Level {
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Level level(engine, static_cast<int>(state.range(0)));
   engine.physics().Step(0.02f);
   for (auto _ : state) {
@@ -98,7 +93,7 @@ BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Soldiers turning toward the player move their static colliders every step.
 void BM_PhysicsStepWithTurningSoldiers(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Level level(engine, 300);
   engine.physics().Step(0.02f);
   float angle = 0;
@@ -113,7 +108,7 @@ void BM_PhysicsStepWithTurningSoldiers(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepWithTurningSoldiers)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Level level(engine, 300);
   engine.physics().Step(0.02f);
   fw::RaycastHit hit;
@@ -125,7 +120,7 @@ void BM_Raycast(benchmark::State& state) {
 BENCHMARK(BM_Raycast);
 
 void BM_OverlapSphere(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   Level level(engine, 300);
   engine.physics().Step(0.02f);
   std::vector<fw::Collider*> found;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/BenchOptions.h"
 #include "bench/FloorReport.h"
 #include "bench/SoldierField.h"
 
@@ -34,16 +35,10 @@ void RunQueries(benchmark::State& state, Ours ours, Floor floor) {
   state.SetItemsProcessed(state.iterations() * kBlock);
 }
 
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
-
 // A one-metre ray down through empty air; Arg = colliders (soldiers).
 void BM_ShortRayMisses(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::bench::EngineField ours(engine, soldiers);
   engine.physics().Step(fw::bench::kStep);
   fw::bench::BareField bare(soldiers);
@@ -79,7 +74,7 @@ struct Touched final : btCollisionWorld::ContactResultCallback {
 // A sphere of half a metre in empty air; Arg = colliders (soldiers).
 void BM_SmallOverlapMisses(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::bench::EngineField ours(engine, soldiers);
   engine.physics().Step(fw::bench::kStep);
   fw::bench::BareField bare(soldiers);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BareWorld.h"
+#include "bench/BenchOptions.h"
 #include "bench/FloorReport.h"
 #include "bench/SoldierField.h"
 
@@ -16,19 +17,13 @@ namespace {
 
 constexpr double kStepTarget = 1.5;
 
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
-
 // Every soldier turns a degree and every vehicle steers, then one step; Arg = soldiers. Ours
 // is the step, which brings Bullet up to date with the turned nodes; the floor is handing the
 // turns to Bullet (placement and bounds of each soldier) and its step. Turning the nodes is the
 // scene's work and stays out of both.
 void BM_StepSoldiersTurning(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::bench::EngineField ours(engine, soldiers);
   fw::bench::BareField bare(soldiers);
   const auto oursStep = [&] {
@@ -50,7 +45,7 @@ BENCHMARK(BM_StepSoldiersTurning)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmar
 // The same level with nothing turning: what thousands of resting colliders cost a step.
 void BM_StepSoldiersIdle(benchmark::State& state) {
   const int soldiers = static_cast<int>(state.range(0));
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::bench::EngineField ours(engine, soldiers);
   fw::bench::BareField bare(soldiers);
   const auto oursStep = [&] {
@@ -81,7 +76,7 @@ void BM_Add5000Bodies(benchmark::State& state) {
   std::vector<fw::SceneObject*> crates;
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = std::make_unique<fw::Engine>(Options());
+    auto engine = std::make_unique<fw::Engine>(fw::bench::BenchOptions());
     fw::Scene& scene = engine->scene();
     crates.clear();
     objectSeconds += fw::bench::Timed([&] {

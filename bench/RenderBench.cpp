@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/window/OffscreenView.h"
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -44,9 +45,7 @@ void BM_RenderSquad(benchmark::State& state) {
     return;
   }
   fw::Screen::SetSize(view->width(), view->height());
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  fw::Engine engine(std::move(options));
+  fw::Engine engine(fw::bench::BenchOptions());
   BuildSquad(engine.scene(), static_cast<int>(state.range(0)));
   engine.RunFrame(1.0 / 60.0);
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
@@ -24,14 +25,8 @@ class Spinner : public fw::Component {
   void Update() override { node().Rotate(fw::Vector3(0, speed * 0.016f, 0)); }
 };
 
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
-
 void BM_FrameOverObjects(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   for (int i = 0; i < state.range(0); ++i) {
     fw::SceneObject& o = engine.scene().CreateObject("o");
     o.AddComponent<Spinner>();
@@ -43,7 +38,7 @@ void BM_FrameOverObjects(benchmark::State& state) {
 BENCHMARK(BM_FrameOverObjects)->Arg(100)->Arg(1000);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::Scene templates("templates");
   fw::SceneObject& root = templates.CreateObject("Soldier");
   for (int i = 0; i < 6; ++i) {
@@ -58,7 +53,7 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 BENCHMARK(BM_InstantiateTemplate);
 
 void BM_HandleResolve(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   fw::Handle<fw::SceneObject> handle = &engine.scene().CreateObject("o");
   for (auto _ : state) benchmark::DoNotOptimize(handle.Get());
 }

@@ -9,12 +9,6 @@
 
 namespace fw::bench {
 
-EngineOptions BenchOptions() {
-  EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
-
 void Turner::OnEnable() {
   StartRoutine(FireLoop());
 }

@@ -13,9 +13,6 @@
 
 namespace fw::bench {
 
-/// The engine options of every benchmark: a private data folder, nothing on disk.
-EngineOptions BenchOptions();
-
 /// Turns its object toward `target` at a limited rate each frame, and fires (waits out its
 /// interval) in a routine for as long as it lives.
 class Turner : public Component {

@@ -5,29 +5,24 @@
 
 #include <vector>
 
+#include "bench/BenchOptions.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-
-fw::EngineOptions Options() {
-  fw::EngineOptions options;
-  options.dataFolder = "/tmp/ferrowisp-bench";
-  return options;
-}
+constexpr float kTweenStep = 1.0f / 60.0f;
 
 // One frame's tween phase alone, as the engine runs it.
 void TweenFrame(fw::Engine& engine) {
-  engine.clock().BeginFrame(kStep);
-  engine.tweens().Update(kStep, kStep);
+  engine.clock().BeginFrame(kTweenStep);
+  engine.tweens().Update(kTweenStep, kTweenStep);
 }
 
 // Endless back-and-forth tweens, a third each of moves, whole-turn spins and float values.
 void BM_RunningTweens(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   std::vector<float> values(static_cast<size_t>(state.range(0)));
   for (int i = 0; i < state.range(0); ++i) {
     fw::Node& node = engine.scene().CreateObject("o").node();
@@ -55,7 +50,7 @@ BENCHMARK(BM_RunningTweens)->Arg(100)->Arg(1000);
 
 // Zero-length tweens started every frame complete in the next one: slots are reused.
 void BM_StartAndCompleteEachFrame(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   std::vector<fw::Node*> nodes;
   for (int i = 0; i < state.range(0); ++i)
     nodes.push_back(&engine.scene().CreateObject("o").node());
@@ -73,7 +68,7 @@ BENCHMARK(BM_StartAndCompleteEachFrame)->Arg(100)->Arg(1000);
 
 // Looping sequences of three tweens and a callback each.
 void BM_RunningSequences(benchmark::State& state) {
-  fw::Engine engine(Options());
+  fw::Engine engine(fw::bench::BenchOptions());
   int callbacks = 0;
   for (int i = 0; i < state.range(0); ++i) {
     fw::Node& node = engine.scene().CreateObject("o").node();

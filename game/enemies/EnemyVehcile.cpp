@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 constexpr float kWreckThrow = 10.0f;
-constexpr float kRemoveSeconds = 3.0f;
+constexpr float kWreckRemoveSeconds = 3.0f;
 constexpr float kAimBelowOrigin = 0.5f;
 
 }  // namespace
@@ -53,7 +53,7 @@ void EnemyVehcile::Hit(const fw::Vector3& dir) {
   }
 
   if (healthBar) healthBar->object().SetActive(false);
-  scene().Destroy(object(), kRemoveSeconds);
+  scene().Destroy(object(), kWreckRemoveSeconds);
   onDestroyedEvent.Invoke(cash);
 }
 

@@ -6,9 +6,9 @@
 namespace game {
 namespace {
 
-constexpr float kTurnRate = 10.0f;
+constexpr float kPatrolTurnRate = 10.0f;
 constexpr float kBulletDamage = 0.05f;
-constexpr float kBulletImpulse = 15.0f;
+constexpr float kPatrolBulletImpulse = 15.0f;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void HoverEnemy::Update() {
   const fw::Vector3 direction = fw::Vector3(aim.x - here.x, 0, aim.z - here.z).Normalized();
   const fw::Quaternion facing = fw::Quaternion::LookRotation(direction, self.up());
   self.SetRotation(
-      fw::Quaternion::Lerp(self.rotation(), facing, fw::Time::deltaTime() * kTurnRate));
+      fw::Quaternion::Lerp(self.rotation(), facing, fw::Time::deltaTime() * kPatrolTurnRate));
 
   if (fw::Time::time() - lastFired_ > fireRate) {
     FireAt(target->node());
@@ -80,7 +80,7 @@ void HoverEnemy::FireAt(const fw::Node& target) {
   placement.LookAt(target.position(), fw::Vector3::Up());
   if (EnemyBullet* shot = bullet.GetComponent<EnemyBullet>()) shot->SetDamage(kBulletDamage);
   placement.SetParent(nullptr, true);
-  if (body) body->AddForce(placement.forward() * kBulletImpulse, fw::ForceMode::kImpulse);
+  if (body) body->AddForce(placement.forward() * kPatrolBulletImpulse, fw::ForceMode::kImpulse);
 }
 
 void HoverEnemy::RaiseCashLabel() {

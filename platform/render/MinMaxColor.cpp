@@ -5,11 +5,11 @@
 namespace fw {
 
 namespace {
-constexpr EnumEntry kModes[] = {{"Color", 0}, {"TwoColors", 1}};
+constexpr EnumEntry kColorModes[] = {{"Color", 0}, {"TwoColors", 1}};
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(MinMaxColorMode) {
-  return kModes;
+  return kColorModes;
 }
 
 Color MinMaxColor::Evaluate(float t) const {

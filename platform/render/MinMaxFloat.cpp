@@ -7,11 +7,11 @@
 namespace fw {
 
 namespace {
-constexpr EnumEntry kModes[] = {{"Constant", 0}, {"TwoConstants", 1}};
+constexpr EnumEntry kFloatModes[] = {{"Constant", 0}, {"TwoConstants", 1}};
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(MinMaxFloatMode) {
-  return kModes;
+  return kFloatModes;
 }
 
 float MinMaxFloat::Sample() const {

@@ -6,12 +6,12 @@
 namespace fw {
 namespace {
 
-constexpr EnumEntry kModes[] = {{"FLOATING", 0}, {"FIXED", 1}};
+constexpr EnumEntry kJoystickModes[] = {{"FLOATING", 0}, {"FIXED", 1}};
 
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(JoystickMode) {
-  return kModes;
+  return kJoystickModes;
 }
 
 void OnScreenJoystick::Fields(FieldVisitor& v) {

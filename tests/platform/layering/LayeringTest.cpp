@@ -20,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Table = std::map<std::string, std::set<std::string>>;
+using ModuleTable = std::map<std::string, std::set<std::string>>;
 
 const fs::path kRoot = FERROWISP_SOURCE_DIR;
 
 // "<module>: <dependency> <dependency>..." per line, as CMake writes it.
-Table ReadModuleTable() {
-  Table direct;
+ModuleTable ReadModuleTable() {
+  ModuleTable direct;
   std::ifstream in(FERROWISP_MODULE_TABLE);
   std::string line;
   while (std::getline(in, line)) {
@@ -40,8 +40,8 @@ Table ReadModuleTable() {
 }
 
 // Every module a module may reach: its dependencies and theirs.
-Table Closure(const Table& direct) {
-  Table all;
+ModuleTable Closure(const ModuleTable& direct) {
+  ModuleTable all;
   for (const auto& [module, _] : direct) {
     std::vector<std::string> todo{module};
     std::set<std::string>& reach = all[module];
@@ -118,7 +118,7 @@ bool IsThirdPartyRenderOrPhysics(const std::string& include, const char* what) {
 }
 
 TEST(Layering, ModulesIncludeOnlyTheModulesBelowThem) {
-  const Table reach = Closure(ReadModuleTable());
+  const ModuleTable reach = Closure(ReadModuleTable());
   ASSERT_FALSE(reach.empty()) << "no module table at " << FERROWISP_MODULE_TABLE;
   std::vector<std::string> problems;
   for (const auto& entry : fs::directory_iterator(kRoot / "platform")) {

@@ -23,14 +23,14 @@ class StepHook : public Component {
   }
 };
 
-struct PushCase {
+struct QueuedPushCase {
   const char* name;
   ForceMode mode;
   Vector3 push;
   float expectedY;  // the velocity after one step: the cruise velocity's 0 plus the push
 };
 
-class QueuedPush : public ::testing::TestWithParam<PushCase> {};
+class QueuedPush : public ::testing::TestWithParam<QueuedPushCase> {};
 
 TEST_P(QueuedPush, APushBeforeSettingTheVelocityStillActs) {
   TestEngine engine;
@@ -51,8 +51,9 @@ TEST_P(QueuedPush, APushBeforeSettingTheVelocityStillActs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, QueuedPush,
-    ::testing::Values(PushCase{"Impulse", ForceMode::kImpulse, {0, -4, 0}, -2},
-                      PushCase{"VelocityChange", ForceMode::kVelocityChange, {0, -1000, 0}, -1000}),
+    ::testing::Values(QueuedPushCase{"Impulse", ForceMode::kImpulse, {0, -4, 0}, -2},
+                      QueuedPushCase{
+                          "VelocityChange", ForceMode::kVelocityChange, {0, -1000, 0}, -1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QueuedPushes, ABounceGivenOnContactSurvivesTheNextCruiseVelocity) {

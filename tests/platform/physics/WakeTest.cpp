@@ -11,8 +11,8 @@ namespace fw::test {
 namespace {
 
 // A crate asleep on a floor, above a lower floor that catches it.
-struct Fixture {
-  Fixture() {
+struct WakeFixture {
+  WakeFixture() {
     floor = &AddFloor(engine.scene());
     AddBox(engine.scene(), "low floor", {0, -5.5f, 0}, {40, 1, 40});
     crate = &AddBox(engine.scene(), "crate", {0, 0.5f, 0}).object();
@@ -26,7 +26,7 @@ struct Fixture {
 
 struct WakeCase {
   const char* name;
-  std::function<void(Fixture&)> takeAway;
+  std::function<void(WakeFixture&)> takeAway;
   float restingY;  // where the crate ends up
 };
 
@@ -38,7 +38,7 @@ void PrintTo(const WakeCase& c, std::ostream* os) {
 class Wake : public ::testing::TestWithParam<WakeCase> {};
 
 TEST_P(Wake, ABodyAsleepOnAColliderFallsWhenItGoes) {
-  Fixture f;
+  WakeFixture f;
   f.engine.Step(200);
   ASSERT_TRUE(f.body->IsSleeping()) << "the crate must be asleep for this to tell anything";
   GetParam().takeAway(f);
@@ -51,16 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, Wake,
     ::testing::Values(
         WakeCase{"Destroyed",
-                 [](Fixture& f) { f.engine.scene().DestroyImmediate(f.floor->object()); }, -4.5f},
-        WakeCase{"Deactivated", [](Fixture& f) { f.floor->object().SetActive(false); }, -4.5f},
-        WakeCase{"ColliderDisabled", [](Fixture& f) { f.floor->SetEnabled(false); }, -4.5f},
+                 [](WakeFixture& f) { f.engine.scene().DestroyImmediate(f.floor->object()); },
+                 -4.5f},
+        WakeCase{"Deactivated", [](WakeFixture& f) { f.floor->object().SetActive(false); }, -4.5f},
+        WakeCase{"ColliderDisabled", [](WakeFixture& f) { f.floor->SetEnabled(false); }, -4.5f},
         WakeCase{"MovedDown",
-                 [](Fixture& f) {
+                 [](WakeFixture& f) {
                    f.floor->node().SetPosition({0, -2.5f, 0});
                  },
                  -1.5f},
         WakeCase{"TurnedOver",
-                 [](Fixture& f) {
+                 [](WakeFixture& f) {
                    // Tilted steeply, the floor lets the crate slide off.
                    f.floor->node().SetRotation(Quaternion::Euler(0, 0, 60));
                  },
