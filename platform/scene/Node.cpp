@@ -1,12 +1,22 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Assert.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {
+namespace {
+
+// Exactly the value held, bit for bit (so -0 is not 0): setting it again changes nothing.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Node::~Node() {
   // A watcher that outlives the node must not point at it.
@@ -47,16 +57,19 @@ Vector3 Node::lossyScale() const {
 }
 
 void Node::SetLocalPosition(const Vector3& position) {
+  if (SameBits(position, localPosition_)) return;
   localPosition_ = position;
   MarkWorldStale();
 }
 
 void Node::SetLocalRotation(const Quaternion& rotation) {
+  if (SameBits(rotation, localRotation_)) return;
   localRotation_ = rotation;
   MarkWorldStale();
 }
 
 void Node::SetLocalScale(const Vector3& scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkWorldStale(NodeChange::kScale);
 }

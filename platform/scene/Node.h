@@ -2,7 +2,9 @@
 // The placement of a scene object: local position, rotation and scale relative to a parent node,
 // and the ordered children. World placement is derived lazily and cached; a change marks the
 // node and its subtree stale, bumps their version and tells their watchers (see NodeWatcher),
-// so a service that copies placements catches up with only the nodes that changed.
+// so a service that copies placements catches up with only the nodes that changed. Setting a
+// local value to exactly the one held (a body at rest written back, a soldier already facing
+// its target) is no change: nothing is marked or told.
 
 #include <cstdint>
 #include <string_view>
