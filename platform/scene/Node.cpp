@@ -43,8 +43,14 @@ void Node::SetRotation(const Quaternion& worldRotation) {
 }
 
 void Node::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
-  SetPosition(worldPosition);
-  SetRotation(worldRotation);
+  // One change: the subtree is marked and its watchers told once, not once per part.
+  const Vector3 position = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  const Quaternion rotation =
+      parent_ ? (parent_->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
+  if (SameBits(position, localPosition_) && SameBits(rotation, localRotation_)) return;
+  localPosition_ = position;
+  localRotation_ = rotation;
+  MarkWorldStale();
 }
 
 Vector3 Node::lossyScale() const {

@@ -37,6 +37,7 @@ class Node final : public Referenceable {
   void SetPosition(const Vector3& worldPosition);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& worldRotation);
+  /// Both at once: one change, told once to each watcher.
   void SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation);
   /// World Euler angles, each in 0..360.
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }

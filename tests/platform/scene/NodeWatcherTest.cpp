@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"squad placement", "squad placement"},
                    {"soldier placement", "soldier placement"}},
+        ChangeCase{"PlacingTheParentInOneGo",
+                   [](Fixture& f) {
+                     f.squad->node().SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 90, 0));
+                   },
+                   {"squad placement"},
+                   {"soldier placement"}},
         ChangeCase{"NegativeZero",
                    [](Fixture& f) {
                      f.soldier->node().SetLocalPosition({-0.0f, 0, 0});
