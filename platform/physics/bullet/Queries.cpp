@@ -186,6 +186,10 @@ const btDbvtAabbMm& LeafBounds(const btCollisionObject& object) {
   return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
 }
 
+// Bullet's ray test against a convex shape stops within a hundredth of its surface, so its hit
+// may lie that far outside the shape's bounds; this is well beyond it.
+constexpr btScalar kConvexCastSlack = 0.05f;
+
 // Whether the ray from `from` to `to` passes through `bounds`, tested as the broadphase's ray
 // walk tests its leaves.
 class RayBoundsTest {
@@ -204,6 +208,20 @@ class RayBoundsTest {
     const btVector3 box[2] = {bounds.Mins(), bounds.Maxs()};
     btScalar entry = 0;
     return btRayAabb2(from_, inverse_, signs_, box, entry, 0, length_);
+  }
+
+  /// Whether the ray reaches the bounds of `object`'s shape where it stands before `fraction`
+  /// of its length (a little beyond, so that a hit at the very same distance is still tested
+  /// and ties go as they did). Its broadphase bounds will not do: a body the solver moved may
+  /// stand partly outside them until the next step.
+  bool Reaches(const btCollisionObject& object, btScalar fraction) const {
+    if (fraction >= 1) return true;
+    btVector3 box[2];
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), box[0], box[1]);
+    btScalar entry = 0;
+    const btScalar reach =
+        std::min(length_, length_ * fraction * btScalar(1.001) + kConvexCastSlack);
+    return btRayAabb2(from_, inverse_, signs_, box, entry, 0, reach);
   }
 
  private:
@@ -235,6 +253,8 @@ bool ClosestRayHitAmong(const std::vector<btCollisionObject*>& objects, const bt
   for (btCollisionObject* object : objects) {
     if (callback.m_closestHitFraction == btScalar(0)) break;  // as the full query stops
     if (!bounds.Passes(LeafBounds(*object))) continue;
+    // Nothing whose shape begins beyond the nearest hit so far can come nearer.
+    if (!bounds.Reaches(*object, callback.m_closestHitFraction)) continue;
     if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
     btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                     object->getWorldTransform(), callback);
