@@ -1,5 +1,7 @@
 #include "app/core/LevelEnemies.h"
 
+#include <numeric>
+
 namespace app {
 
 void LevelEnemies::Collect(const game::EnemyManager& manager) {
@@ -19,17 +21,19 @@ void LevelEnemies::Collect(const game::EnemyManager& manager) {
       obstacles_.push_back({obstacle, dynamic_cast<game::EnemyVehcile*>(obstacle)});
     }
   }
+  standingSoldiers_.resize(soldiers_.size());
+  std::iota(standingSoldiers_.begin(), standingSoldiers_.end(), size_t{0});
+  standingObstacles_.resize(obstacles_.size());
+  std::iota(standingObstacles_.begin(), standingObstacles_.end(), size_t{0});
 }
 
 size_t LevelEnemies::Killed() const {
-  size_t killed = 0;
-  for (const auto& soldier : soldiers_) {
-    if (!soldier || soldier->killed()) ++killed;
-  }
-  for (const TrackedObstacle& obstacle : obstacles_) {
-    if (obstacle.Killed()) ++killed;
-  }
-  return killed;
+  std::erase_if(standingSoldiers_, [this](size_t i) {
+    const fw::Handle<game::Enemy>& soldier = soldiers_[i];
+    return !soldier || soldier->killed();
+  });
+  std::erase_if(standingObstacles_, [this](size_t i) { return obstacles_[i].Killed(); });
+  return total() - standingSoldiers_.size() - standingObstacles_.size();
 }
 
 void LevelEnemies::FindLiving(std::vector<Living>& out) const {

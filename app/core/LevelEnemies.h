@@ -29,7 +29,8 @@ class LevelEnemies {
   void Collect(const game::EnemyManager& manager);
   /// Soldiers plus obstacles, as the enemy manager counts them.
   size_t total() const { return soldiers_.size() + obstacles_.size(); }
-  /// Enemies killed so far: soldiers that died (or are gone), vehicles destroyed (or gone).
+  /// Enemies killed so far: soldiers that died (or are gone), vehicles destroyed (or gone). A
+  /// kill is for good, so each count looks again only at those standing at the last one.
   size_t Killed() const;
   /// The enemies still alive, reusing `out`.
   void FindLiving(std::vector<Living>& out) const;
@@ -45,6 +46,9 @@ class LevelEnemies {
 
   std::vector<fw::Handle<game::Enemy>> soldiers_;
   std::vector<TrackedObstacle> obstacles_;
+  // Indices into the two lists of those not yet counted as killed.
+  mutable std::vector<size_t> standingSoldiers_;
+  mutable std::vector<size_t> standingObstacles_;
 };
 
 }  // namespace app

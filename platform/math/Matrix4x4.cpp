@@ -57,13 +57,23 @@ void Matrix4x4::SetRow(int row, const Vector4& v) {
 }
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
-  Matrix4x4 a = Rotate(r);
-  for (int row = 0; row < 3; ++row) {
-    a(row, 0) *= s.x;
-    a(row, 1) *= s.y;
-    a(row, 2) *= s.z;
-  }
-  a.SetColumn(3, Vector4(t, 1.0f));
+  // Every node's world placement is built here: Rotate's entries times their column's scale,
+  // written straight into the column-major storage (the same arithmetic, without the checked
+  // element access).
+  const float x = r.x, y = r.y, z = r.z, w = r.w;
+  Matrix4x4 a;
+  a.m[0] = (1.0f - 2.0f * (y * y + z * z)) * s.x;
+  a.m[1] = (2.0f * (x * y + w * z)) * s.x;
+  a.m[2] = (2.0f * (x * z - w * y)) * s.x;
+  a.m[4] = (2.0f * (x * y - w * z)) * s.y;
+  a.m[5] = (1.0f - 2.0f * (x * x + z * z)) * s.y;
+  a.m[6] = (2.0f * (y * z + w * x)) * s.y;
+  a.m[8] = (2.0f * (x * z + w * y)) * s.z;
+  a.m[9] = (2.0f * (y * z - w * x)) * s.z;
+  a.m[10] = (1.0f - 2.0f * (x * x + y * y)) * s.z;
+  a.m[12] = t.x;
+  a.m[13] = t.y;
+  a.m[14] = t.z;
   return a;
 }
 
@@ -127,10 +137,10 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
 }
 
 Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
-  const Matrix4x4& a = *this;
-  return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
-          a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
-          a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+  // Every node's world position is read through here: on the storage directly.
+  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+          m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
 Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
@@ -186,12 +196,13 @@ Matrix4x4 Matrix4x4::Transpose() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-  Matrix4x4 product = Matrix4x4::Zero();
+  // On the column-major storage directly; each entry sums its four terms in order from 0.
+  Matrix4x4 product;
   for (int col = 0; col < 4; ++col) {
     for (int row = 0; row < 4; ++row) {
       float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
-      product(row, col) = sum;
+      for (int k = 0; k < 4; ++k) sum += a.m[k * 4 + row] * b.m[col * 4 + k];
+      product.m[col * 4 + row] = sum;
     }
   }
   return product;

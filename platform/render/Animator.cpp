@@ -82,6 +82,8 @@ void Animator::TakeTransition() {
   const AnimatorState& current = controller_->states[static_cast<size_t>(state_)];
   const float clipLength = current.clip ? current.clip->length() : 0.0f;
   for (const AnimatorTransition& t : controller_->transitions) {
+    // Most frames no trigger is set: the triggered transitions are passed over unread.
+    if (triggers_.empty() && !t.trigger.empty()) continue;
     if (t.from.empty() ? t.to == current.name : t.from != current.name) continue;
     if (t.trigger.empty()) {
       if (stateTime_ < clipLength) continue;

@@ -52,16 +52,19 @@ void WaypointFollower::Update() {
       break;
     }
   }
-  node().SetPosition(here);
-  if (faceMovement) Face(here - start, seconds);
+  const Vector3 moved = here - start;
+  if (faceMovement && moved.SqrMagnitude() >= 1e-12f) {
+    // Placed and turned in one change, so the patrol's subtree is marked once a frame.
+    node().SetPositionAndRotation(here, Facing(moved, seconds));
+  } else {
+    node().SetPosition(here);
+  }
 }
 
-void WaypointFollower::Face(const Vector3& direction, float seconds) {
-  if (direction.SqrMagnitude() < 1e-12f) return;
+Quaternion WaypointFollower::Facing(const Vector3& direction, float seconds) const {
   const Quaternion look = Quaternion::LookRotation(direction);
-  node().SetRotation(turnSpeed > 0
-                         ? Quaternion::RotateTowards(node().rotation(), look, turnSpeed * seconds)
-                         : look);
+  return turnSpeed > 0 ? Quaternion::RotateTowards(node().rotation(), look, turnSpeed * seconds)
+                       : look;
 }
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
@@ -40,7 +41,8 @@ class WaypointFollower : public Component {
   void Update() override;
 
  private:
-  void Face(const Vector3& direction, float seconds);
+  /// The rotation toward `direction` this frame allows.
+  Quaternion Facing(const Vector3& direction, float seconds) const;
 
   size_t target_ = 0;
   bool finished_ = false;

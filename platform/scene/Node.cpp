@@ -1,12 +1,22 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Assert.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace fw {
+namespace {
+
+// Exactly the value held, bit for bit (so -0 is not 0): setting it again changes nothing.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Node::~Node() {
   // A watcher that outlives the node must not point at it.
@@ -33,8 +43,14 @@ void Node::SetRotation(const Quaternion& worldRotation) {
 }
 
 void Node::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
-  SetPosition(worldPosition);
-  SetRotation(worldRotation);
+  // One change: the subtree is marked and its watchers told once, not once per part.
+  const Vector3 position = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  const Quaternion rotation =
+      parent_ ? (parent_->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
+  if (SameBits(position, localPosition_) && SameBits(rotation, localRotation_)) return;
+  localPosition_ = position;
+  localRotation_ = rotation;
+  MarkWorldStale();
 }
 
 Vector3 Node::lossyScale() const {
@@ -47,16 +63,19 @@ Vector3 Node::lossyScale() const {
 }
 
 void Node::SetLocalPosition(const Vector3& position) {
+  if (SameBits(position, localPosition_)) return;
   localPosition_ = position;
   MarkWorldStale();
 }
 
 void Node::SetLocalRotation(const Quaternion& rotation) {
+  if (SameBits(rotation, localRotation_)) return;
   localRotation_ = rotation;
   MarkWorldStale();
 }
 
 void Node::SetLocalScale(const Vector3& scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkWorldStale(NodeChange::kScale);
 }

@@ -2,7 +2,9 @@
 // The placement of a scene object: local position, rotation and scale relative to a parent node,
 // and the ordered children. World placement is derived lazily and cached; a change marks the
 // node and its subtree stale, bumps their version and tells their watchers (see NodeWatcher),
-// so a service that copies placements catches up with only the nodes that changed.
+// so a service that copies placements catches up with only the nodes that changed. Setting a
+// local value to exactly the one held (a body at rest written back, a soldier already facing
+// its target) is no change: nothing is marked or told.
 
 #include <cstdint>
 #include <string_view>
@@ -35,6 +37,7 @@ class Node final : public Referenceable {
   void SetPosition(const Vector3& worldPosition);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& worldRotation);
+  /// Both at once: one change, told once to each watcher.
   void SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation);
   /// World Euler angles, each in 0..360.
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }

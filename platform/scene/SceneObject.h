@@ -9,6 +9,7 @@
 
 #include "platform/fields/LayerMask.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Node.h"
 #include "platform/time/RoutineList.h"
 
@@ -59,7 +60,7 @@ class SceneObject final : public Referenceable {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (!c || c->destroyed_) continue;
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = detail::ComponentCast<T>(c.get())) return typed;
     }
     return nullptr;
   }
@@ -68,7 +69,7 @@ class SceneObject final : public Referenceable {
   void ForEachComponent(Visit&& visit) const {
     for (const auto& c : components_) {
       if (!c || c->destroyed_) continue;
-      if (auto* typed = dynamic_cast<T*>(c.get())) visit(*typed);
+      if (auto* typed = detail::ComponentCast<T>(c.get())) visit(*typed);
     }
   }
   template <class T>
@@ -76,7 +77,7 @@ class SceneObject final : public Referenceable {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (!c || c->destroyed_) continue;
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = detail::ComponentCast<T>(c.get())) found.push_back(typed);
     }
     return found;
   }

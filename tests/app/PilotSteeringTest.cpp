@@ -94,6 +94,24 @@ TEST_F(PilotSteeringTest, SkipsTheDeadAndAnyVehicleThatIsDestroyed) {
   EXPECT_NEAR(Steer({0, 0, 0}), 90, kWobble) << "its wreck is not";
 }
 
+TEST_F(PilotSteeringTest, KillsAreCountedOnceWhetherDeadDestroyedOrGone) {
+  game::Enemy& first = AddSoldier({0, 0, 5});
+  game::Enemy& second = AddSoldier({20, 0, 0});
+  AddSoldier({-20, 0, 0});
+  game::Tank& tank = AddTank({-12, 0, 0});
+  enemies.Collect(*manager);
+  EXPECT_EQ(enemies.Killed(), 0u);
+  first.Hit(0, true);
+  EXPECT_EQ(enemies.Killed(), 1u);
+  EXPECT_EQ(enemies.Killed(), 1u) << "counted again, the same";
+  tank.health = 0.1f;
+  tank.Hit(Vector3::Forward());
+  engine.scene().DestroyImmediate(second.object());
+  EXPECT_EQ(enemies.Killed(), 3u) << "a wreck and a soldier gone count too";
+  enemies.Collect(*manager);
+  EXPECT_EQ(enemies.Killed(), 2u) << "collected afresh: the gone soldier is no longer listed";
+}
+
 TEST_F(PilotSteeringTest, SwingsAwayBeforeRammingAVehicleAndComesBackForAnotherRun) {
   AddTank({0, 0, 20});
   EXPECT_NEAR(Steer({0, 0, 0}), 0, kWobble) << "a run straight at it from afar";

@@ -29,7 +29,10 @@ class LayerRoster {
   }
 
  private:
+  size_t CountOnEach(uint32_t mask) const;
+
   std::array<std::vector<ColliderSlot*>, kLayerCount> layers_;
+  size_t total_ = 0;  // over every layer
 };
 
 }  // namespace fw::detail

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/Queries.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
@@ -97,9 +98,20 @@ class AllCallback final : public btCollisionWorld::RayResultCallback {
   std::vector<RayHitRecord>& hits_;
 };
 
+// Whether two spheres overlap, worked out with the very operations of Bullet's sphere-sphere
+// test (so with the same answer), without making and freeing a collision algorithm for it.
+bool SpheresOverlap(const btCollisionObject& a, const btSphereShape& aShape,
+                    const btCollisionObject& b, const btSphereShape& bShape) {
+  const btScalar length =
+      (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length();
+  const btScalar reach = aShape.getRadius() + bShape.getRadius();
+  if (length > reach) return false;
+  return !(length - reach > 0);  // a point at distance 0 or less, as the callback keeps
+}
+
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter, uint64_t mark,
+  OverlapCallback(btCollisionObject& probe, const QueryFilter& filter, uint64_t mark,
                   std::vector<ColliderSlot*>& found)
       : probe_(probe), filter_(filter), mark_(mark), found_(found) {}
 
@@ -109,15 +121,33 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* wrap1, int, int) override {
     if (point.getDistance() > 0) return 0;  // near, not overlapping
     const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == &probe_ ? wrap1 : wrap0;
-    ColliderSlot* slot = SlotOf(other);
+    Found(SlotOf(other));
+    return 0;
+  }
+
+  /// Tests the probe against one object of the world that passed the broadphase's filter.
+  void Test(btCollisionWorld& world, btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btCollisionShape* probeShape = probe_.getCollisionShape();
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+        probeShape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      if (SpheresOverlap(probe_, *static_cast<const btSphereShape*>(probeShape), object,
+                         *static_cast<const btSphereShape*>(shape))) {
+        Found(SlotOfShape(shape));
+      }
+      return;
+    }
+    world.contactPairTest(&probe_, &object, *this);
+  }
+
+ private:
+  void Found(ColliderSlot* slot) {
     if (slot && slot->queryMark != mark_ && filter_.Accepts(*slot)) {
       slot->queryMark = mark_;
       found_.push_back(slot);
     }
-    return 0;
   }
 
- private:
   // A compound child or a whole collider carries its slot on its shape; a triangle of a mesh
   // is a temporary shape whose parent wrapper is the mesh.
   static ColliderSlot* SlotOf(const btCollisionObjectWrapper* wrap) {
@@ -127,16 +157,38 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
     return nullptr;
   }
 
-  const btCollisionObject& probe_;
+  btCollisionObject& probe_;
   const QueryFilter& filter_;
   uint64_t mark_;
   std::vector<ColliderSlot*>& found_;
+};
+
+// The world's objects whose broadphase bounds meet the probe's, each tested as contactTest
+// tests them.
+class OverlapCandidates final : public btBroadphaseAabbCallback {
+ public:
+  OverlapCandidates(btCollisionWorld& world, OverlapCallback& callback)
+      : world_(world), callback_(callback) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (callback_.needsCollision(object->getBroadphaseHandle())) callback_.Test(world_, *object);
+    return true;
+  }
+
+ private:
+  btCollisionWorld& world_;
+  OverlapCallback& callback_;
 };
 
 // The broadphase's own bounds of an object (padded for motion), which its queries test.
 const btDbvtAabbMm& LeafBounds(const btCollisionObject& object) {
   return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
 }
+
+// Bullet's ray test against a convex shape stops within a hundredth of its surface, so its hit
+// may lie that far outside the shape's bounds; this is well beyond it.
+constexpr btScalar kConvexCastSlack = 0.05f;
 
 // Whether the ray from `from` to `to` passes through `bounds`, tested as the broadphase's ray
 // walk tests its leaves.
@@ -156,6 +208,20 @@ class RayBoundsTest {
     const btVector3 box[2] = {bounds.Mins(), bounds.Maxs()};
     btScalar entry = 0;
     return btRayAabb2(from_, inverse_, signs_, box, entry, 0, length_);
+  }
+
+  /// Whether the ray reaches the bounds of `object`'s shape where it stands before `fraction`
+  /// of its length (a little beyond, so that a hit at the very same distance is still tested
+  /// and ties go as they did). Its broadphase bounds will not do: a body the solver moved may
+  /// stand partly outside them until the next step.
+  bool Reaches(const btCollisionObject& object, btScalar fraction) const {
+    if (fraction >= 1) return true;
+    btVector3 box[2];
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), box[0], box[1]);
+    btScalar entry = 0;
+    const btScalar reach =
+        std::min(length_, length_ * fraction * btScalar(1.001) + kConvexCastSlack);
+    return btRayAabb2(from_, inverse_, signs_, box, entry, 0, reach);
   }
 
  private:
@@ -187,6 +253,8 @@ bool ClosestRayHitAmong(const std::vector<btCollisionObject*>& objects, const bt
   for (btCollisionObject* object : objects) {
     if (callback.m_closestHitFraction == btScalar(0)) break;  // as the full query stops
     if (!bounds.Passes(LeafBounds(*object))) continue;
+    // Nothing whose shape begins beyond the nearest hit so far can come nearer.
+    if (!bounds.Reaches(*object, callback.m_closestHitFraction)) continue;
     if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
     btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                     object->getWorldTransform(), callback);
@@ -211,7 +279,11 @@ void OverlappingColliders(btCollisionWorld& world, btCollisionObject& probe,
                           std::vector<ColliderSlot*>& found) {
   const size_t start = found.size();
   OverlapCallback callback(probe, filter, mark, found);
-  world.contactTest(&probe, callback);
+  btVector3 min;
+  btVector3 max;
+  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), min, max);
+  OverlapCandidates candidates(world, callback);
+  world.getBroadphase()->aabbTest(min, max, candidates);
   std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
             [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
 }
@@ -229,7 +301,7 @@ void OverlappingCollidersAmong(btCollisionWorld& world,
   for (btCollisionObject* object : objects) {
     if (!Intersect(LeafBounds(*object), reach)) continue;
     if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-    world.contactPairTest(&probe, object, callback);
+    callback.Test(world, *object);
   }
   std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
             [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });

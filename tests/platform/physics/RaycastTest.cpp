@@ -156,6 +156,23 @@ TEST(PhysicsOverlap, SphereFindsExactlyTheOverlappingColliders) {
       << "a small sphere inside a solid shape overlaps it";
 }
 
+TEST(PhysicsOverlap, SpheresMeetWhenTheyTouchAndByTheirScaledRadius) {
+  TestEngine engine;
+  // A unit query sphere at the origin; each sphere's near side is where its comment says.
+  SphereCollider& touching = AddSphere(engine.scene(), "touching", {1.5f, 0, 0}, 0.5f);  // 1
+  AddSphere(engine.scene(), "apart", {0, 1.51f, 0}, 0.5f);                               // 1.01
+  SphereCollider& scaled = AddSphere(engine.scene(), "scaled", {-1.9f, 0, 0}, 0.5f);     // 0.9
+  scaled.node().SetLocalScale({2, 2, 2});
+  SphereCollider& riding = AddSphere(engine.scene(), "riding", {0, 0, 2}, 0.5f);
+  riding.SetCenter({0, 0, -0.6f});  // off its body's origin: tested as a child shape, at 0.9
+  AddBody(riding.object(), true);
+  SphereCollider& moving = AddSphere(engine.scene(), "moving", {0, -1.4f, 0}, 0.5f);  // 0.9
+  AddBody(moving.object(), true);
+
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 1.0f),
+              ElementsAre(&touching, &scaled, &riding, &moving));
+}
+
 }  // namespace
 }  // namespace fw::test
 

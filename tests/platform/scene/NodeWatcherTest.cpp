@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +91,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"soldier parent"}},
         ChangeCase{
             "LayerOfTheParent", [](Fixture& f) { f.squad->SetLayer(6); }, {"squad layer"}, {}},
+        ChangeCase{"ThePlacementItHas",
+                   [](Fixture& f) {
+                     f.squad->node().SetLocalPosition(f.squad->node().localPosition());
+                     f.squad->node().SetLocalRotation(f.squad->node().localRotation());
+                     f.soldier->node().SetLocalScale(f.soldier->node().localScale());
+                   },
+                   {},
+                   {}},
+        ChangeCase{"TheLastBitOfAPosition",
+                   [](Fixture& f) {
+                     f.squad->node().SetLocalPosition({1, 2, 3});
+                     f.squad->node().SetLocalPosition({1, 2, std::nextafter(3.0f, 4.0f)});
+                   },
+                   {"squad placement", "squad placement"},
+                   {"soldier placement", "soldier placement"}},
+        ChangeCase{"PlacingTheParentInOneGo",
+                   [](Fixture& f) {
+                     f.squad->node().SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 90, 0));
+                   },
+                   {"squad placement"},
+                   {"soldier placement"}},
+        ChangeCase{"NegativeZero",
+                   [](Fixture& f) {
+                     f.soldier->node().SetLocalPosition({-0.0f, 0, 0});
+                   },
+                   {},
+                   {"soldier placement"}},
         ChangeCase{"AnotherNode",
                    [](Fixture& f) {
                      f.flag->node().SetPosition({5, 0, 0});
