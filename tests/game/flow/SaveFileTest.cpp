@@ -1,11 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +8,7 @@
 #include "game/flow/SaveFile.h"
 #include "platform/log/LogCapture.h"
 #include "platform/storage.h"
+#include "tests/support/KilledMidWrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -247,20 +243,7 @@ TEST_F(SaveFileTest, TheNextStartRemovesWhatInterruptedSavesLeft) {
   ASSERT_TRUE(save.Save(record));
   ASSERT_TRUE(save.Save(record));
   for (int i = 0; i < 3; ++i) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit none{0, 0};
-      const rlimit tiny{16, 16};
-      ::setrlimit(RLIMIT_CORE, &none);
-      ::signal(SIGXFSZ, SIG_DFL);
-      ::setrlimit(RLIMIT_FSIZE, &tiny);
-      SaveFile(storage).Save(record);
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "killed mid-write";
+    ASSERT_NO_FATAL_FAILURE(fw::test::RunKilledMidWrite([&] { SaveFile(storage).Save(record); }));
   }
   ASSERT_THAT(FilesStartingWith(".ferrowisp.dat"), SizeIs(3));
 

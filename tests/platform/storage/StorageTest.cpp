@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/KilledMidWrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace fw {
@@ -232,22 +231,9 @@ TEST(Storage, DataFolderProblemNamesAFolderThatCannotBeWritten) {
                 (folder / "locked") + "': Permission denied");
 }
 
-// A child killed by the file size limit's signal in the middle of writing `path`.
+// A child killed in the middle of writing `path`.
 void WriteAndDie(const std::string& path) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit none{0, 0};
-    const rlimit tiny{16, 16};
-    ::setrlimit(RLIMIT_CORE, &none);
-    ::signal(SIGXFSZ, SIG_DFL);
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    Storage("/unused").WriteAllText(path, std::string(4096, 'x'));
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "killed mid-write";
+  test::RunKilledMidWrite([&] { Storage("/unused").WriteAllText(path, std::string(4096, 'x')); });
 }
 
 TEST(Storage, StaleTemporariesGoAndEverythingElseStays) {
