@@ -231,6 +231,21 @@ class RayBoundsTest {
   btScalar length_ = 0;
 };
 
+// What an overlap of `probe` adds to `found`, in enable order: `walk(callback, min, max)` hands
+// the callback the candidates near the probe's bounds.
+template <class Walk>
+void CollectOverlaps(btCollisionObject& probe, const QueryFilter& filter, uint64_t mark,
+                     std::vector<ColliderSlot*>& found, Walk walk) {
+  const size_t start = found.size();
+  OverlapCallback callback(probe, filter, mark, found);
+  btVector3 min;
+  btVector3 max;
+  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), min, max);
+  walk(callback, min, max);
+  std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
+            [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+}
+
 }  // namespace
 
 bool ClosestRayHit(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
@@ -277,34 +292,26 @@ void AllRayHits(const btCollisionWorld& world, const btVector3& from, const btVe
 void OverlappingColliders(btCollisionWorld& world, btCollisionObject& probe,
                           const QueryFilter& filter, uint64_t mark,
                           std::vector<ColliderSlot*>& found) {
-  const size_t start = found.size();
-  OverlapCallback callback(probe, filter, mark, found);
-  btVector3 min;
-  btVector3 max;
-  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), min, max);
-  OverlapCandidates candidates(world, callback);
-  world.getBroadphase()->aabbTest(min, max, candidates);
-  std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
-            [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+  CollectOverlaps(probe, filter, mark, found,
+                  [&](OverlapCallback& callback, const btVector3& min, const btVector3& max) {
+                    OverlapCandidates candidates(world, callback);
+                    world.getBroadphase()->aabbTest(min, max, candidates);
+                  });
 }
 
 void OverlappingCollidersAmong(btCollisionWorld& world,
                                const std::vector<btCollisionObject*>& objects,
                                btCollisionObject& probe, const QueryFilter& filter, uint64_t mark,
                                std::vector<ColliderSlot*>& found) {
-  const size_t start = found.size();
-  OverlapCallback callback(probe, filter, mark, found);
-  btVector3 min;
-  btVector3 max;
-  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), min, max);
-  const btDbvtVolume reach = btDbvtVolume::FromMM(min, max);
-  for (btCollisionObject* object : objects) {
-    if (!Intersect(LeafBounds(*object), reach)) continue;
-    if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-    callback.Test(world, *object);
-  }
-  std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(),
-            [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+  CollectOverlaps(probe, filter, mark, found,
+                  [&](OverlapCallback& callback, const btVector3& min, const btVector3& max) {
+                    const btDbvtVolume reach = btDbvtVolume::FromMM(min, max);
+                    for (btCollisionObject* object : objects) {
+                      if (!Intersect(LeafBounds(*object), reach)) continue;
+                      if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+                      callback.Test(world, *object);
+                    }
+                  });
 }
 
 }  // namespace fw::detail
