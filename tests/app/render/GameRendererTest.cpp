@@ -23,6 +23,14 @@ size_t ColourCount(const FramePixels& frame) {
   return bins.size();
 }
 
+// The main camera, 10 units before the origin and looking at it, over black.
+void AddCameraFacingTheOrigin(fw::Scene& scene) {
+  fw::SceneObject& camera = scene.CreateObject("Camera");
+  camera.SetTag("MainCamera");
+  camera.node().SetPosition({0, 0, -10});
+  camera.AddComponent<fw::Camera>().backgroundColor = fw::Color::Black();
+}
+
 TEST_F(GameRenderer, DrawsTheWorldAndTheHud) {
   fw::test::TestEngine engine;
   BuildDemoWorld(engine.scene(), 30);
@@ -118,10 +126,7 @@ TEST_F(GameRenderer, CanvasGroupAlphaHidesAndShowsItsLabels) {
 TEST_F(GameRenderer, FilledImagesAndTransparentMeshesBlend) {
   fw::test::TestEngine engine;
   fw::Scene& scene = engine.scene();
-  fw::SceneObject& camera = scene.CreateObject("Camera");
-  camera.SetTag("MainCamera");
-  camera.node().SetPosition({0, 0, -10});
-  camera.AddComponent<fw::Camera>().backgroundColor = fw::Color::Black();
+  AddCameraFacingTheOrigin(scene);
   // A see-through blue box in front of an opaque red one: the pixel mixes both.
   fw::SceneObject& back = scene.CreateObject("Back");
   back.node().SetPosition({0, 0, 4});
@@ -145,10 +150,7 @@ TEST_F(GameRenderer, FilledImagesAndTransparentMeshesBlend) {
 TEST_F(GameRenderer, LinesAndParticlesFaceTheCamera) {
   fw::test::TestEngine engine;
   fw::Scene& scene = engine.scene();
-  fw::SceneObject& camera = scene.CreateObject("Camera");
-  camera.SetTag("MainCamera");
-  camera.node().SetPosition({0, 0, -10});
-  camera.AddComponent<fw::Camera>().backgroundColor = fw::Color::Black();
+  AddCameraFacingTheOrigin(scene);
   // A red line across the middle, half a unit wide, and a green puff above it.
   auto& line = scene.CreateObject("Line").AddComponent<fw::LineRenderer>();
   line.SetPositions(std::vector<fw::Vector3>{{-3, 0, 0}, {3, 0, 0}});
