@@ -140,14 +140,21 @@ void Enemy::DropGun() {
   dropped->node().SetParent(nullptr, true);
   if (fw::MeshCollider* hull = dropped->GetComponent<fw::MeshCollider>()) {
     hull->SetConvex(true);
-  } else if (!dropped->GetComponent<fw::Collider>()) {
+    hull->SetEnabled(true);
+  } else if (fw::Collider* held = dropped->GetComponent<fw::Collider>()) {
+    held->SetEnabled(true);
+  } else {
     fw::MeshCollider& added = dropped->AddComponent<fw::MeshCollider>();
     if (const fw::MeshHolder* holder = dropped->GetComponent<fw::MeshHolder>()) {
       if (const auto mesh = holder->mesh()) added.SetMesh(mesh->vertices(), mesh->triangles());
     }
     added.SetConvex(true);
   }
-  if (!dropped->GetComponent<fw::PhysicsBody>()) dropped->AddComponent<fw::PhysicsBody>();
+  fw::PhysicsBody* body = dropped->GetComponent<fw::PhysicsBody>();
+  if (!body) body = &dropped->AddComponent<fw::PhysicsBody>();
+  // Round colliders roll down every slope and never rest; the gun falls as held and lies
+  // still, so its body soon sleeps.
+  body->SetConstraints(fw::Constraints::FreezeRotation);
   scene().Destroy(*dropped, kGunLieSeconds);
 }
 

@@ -35,8 +35,8 @@ void Obstacle::RiseAndFade(fw::Node& popup) {
 void Obstacle::FaceCamera(fw::Node& node) {
   fw::Camera* camera = MainCamera::Get();
   if (camera == nullptr) return;
-  const fw::Node& view = camera->node();
-  node.LookAt(node.position() + view.forward(), view.up());
+  // Turned as the camera is, a label reads square-on wherever it stands on screen.
+  node.SetRotation(camera->node().rotation());
 }
 
 }  // namespace game

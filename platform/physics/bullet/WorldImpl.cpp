@@ -6,6 +6,16 @@
 #include "platform/physics/PhysicsBody.h"
 
 namespace fw::detail {
+namespace {
+
+// Bullet lets a body lie still for 2 s before it sleeps; settled debris would pay for its
+// contacts all that while. Bullet keeps the figure in one global, the same for every world.
+constexpr btScalar kStillSecondsBeforeSleep = 0.4f;
+// A moving object's broadphase box reaches half its size ahead, so a steady mover refits its
+// leaf (and meets the trees again) every few steps instead of every step.
+constexpr btScalar kBoundsLookAhead = 1.0f;
+
+}  // namespace
 
 WorldImpl::WorldImpl(const ProjectSettings& settings)
     : settings_(settings),
@@ -27,6 +37,8 @@ WorldImpl::WorldImpl(const ProjectSettings& settings)
   world_->setGravity(btVector3(0, 0, 0));
   // Static colliders rest; the world updates the bounds of the ones that move.
   world_->setForceUpdateAllAabbs(false);
+  gDeactivationTime = kStillSecondsBeforeSleep;
+  broadphase_->m_prediction = kBoundsLookAhead;
 }
 
 WorldImpl::~WorldImpl() {

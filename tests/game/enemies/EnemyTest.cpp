@@ -191,23 +191,45 @@ TEST_F(EnemyTest, RunningASoldierOverKillsItWithBloodColourLabelAndOneReport) {
   EXPECT_EQ(CountNamed("Blood"), 0u) << "blood lasts two seconds";
 }
 
-TEST_F(EnemyTest, AKilledSoldiersGunDropsAndLiesForThreeSeconds) {
+// A gun with no collider gets a hull; one that holds a switched-off collider (so it costs
+// nothing while held) drops with that one.
+class GunDropTest : public EnemyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GunDropTest, AKilledSoldiersGunDropsAndLiesForThreeSeconds) {
+  const bool heldSphere = GetParam();
   AddGround("Ground", 0);
   Enemy& s = soldier();
   fw::Handle<fw::SceneObject> gun = s.gun;
+  if (heldSphere) {
+    auto& sphere = gun->AddComponent<fw::SphereCollider>();
+    sphere.radius = 0.12f;
+    sphere.SetEnabled(false);
+  }
   const float gunY = gun->node().position().y;
   s.Hit(1, false);
   EXPECT_EQ(gun->node().parent(), nullptr);
-  ASSERT_NE(gun->GetComponent<fw::PhysicsBody>(), nullptr);
-  ASSERT_NE(gun->GetComponent<fw::MeshCollider>(), nullptr);
-  EXPECT_TRUE(gun->GetComponent<fw::MeshCollider>()->convex);
+  const fw::PhysicsBody* body = gun->GetComponent<fw::PhysicsBody>();
+  ASSERT_NE(body, nullptr);
+  if (heldSphere) {
+    EXPECT_TRUE(gun->GetComponent<fw::SphereCollider>()->enabled());
+    EXPECT_EQ(gun->GetComponent<fw::MeshCollider>(), nullptr);
+  } else {
+    ASSERT_NE(gun->GetComponent<fw::MeshCollider>(), nullptr);
+    EXPECT_TRUE(gun->GetComponent<fw::MeshCollider>()->convex);
+  }
+  const fw::Quaternion held = gun->node().rotation();
   Advance(1.5);
   ASSERT_TRUE(gun) << "outlives its soldier";
   EXPECT_LT(gun->node().position().y, gunY) << "it fell";
   EXPECT_GT(gun->node().position().y, -0.5f) << "onto the ground";
+  EXPECT_LT(fw::Quaternion::Angle(gun->node().rotation(), held), 0.5f) << "lying as held";
+  EXPECT_TRUE(body->IsSleeping()) << "at rest, so its contacts cost nothing";
   Advance(1.6);
   EXPECT_FALSE(gun);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldColliders, GunDropTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "HeldSphere" : "BareGun"; });
 
 TEST_F(EnemyTest, ADeadSoldierNeitherTurnsNorFiresBeforeItGoes) {
   squad->LookAtHovercraft(hovercraft().node(), true);
