@@ -3,10 +3,12 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include "platform/physics/bullet/EdgeFinderShape.h"
+
 namespace fw::detail {
 namespace {
 
-int installed = 0;
+int liveInstances = 0;
 
 // Bullet keeps the mesh second in a manifold between a convex shape and a mesh; for anything
 // else the utility finds no triangle on that side and leaves the point alone.
@@ -19,15 +21,18 @@ bool AdjustMeshContact(btManifoldPoint& point, const btCollisionObjectWrapper* w
 }  // namespace
 
 MeshEdges::MeshEdges() {
-  if (installed++ == 0) gContactAddedCallback = &AdjustMeshContact;
+  if (liveInstances++ == 0) gContactAddedCallback = &AdjustMeshContact;
 }
 
 MeshEdges::~MeshEdges() {
-  if (--installed == 0) gContactAddedCallback = nullptr;
+  if (--liveInstances == 0) gContactAddedCallback = nullptr;
 }
 
 void MeshEdges::Prepare(btBvhTriangleMeshShape& mesh, btTriangleInfoMap& edges) {
-  btGenerateInternalEdgeInfo(&mesh, &edges);
+  // Bullet's utility walks the mesh's tree once per triangle; the finder asks a corner grid
+  // instead and yields the same map. A mesh the finder cannot read takes the tree walk.
+  EdgeFinderShape finder(mesh, edges.m_equalVertexThreshold);
+  btGenerateInternalEdgeInfo(finder.complete() ? &finder : &mesh, &edges);
   mesh.setTriangleInfoMap(&edges);
 }
 
