@@ -53,10 +53,18 @@ void BM_LevelLoadToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoadToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// One level of `ferrowisp sim` from a new player's save, seed 1.
+// The number after `key` in the last line of `text` that holds it.
+double LastNumberAfter(const std::string& text, const std::string& key) {
+  return std::stod(text.substr(text.rfind(key) + key.size()));
+}
+
+// One level of `ferrowisp sim` from a new player's save, seed 1. `xRealTime` is the figure
+// sim prints (the play, from the level's first frame on); `xRealTimeWithLoad` also counts
+// the start: the engine, the level's load and its ground's collider.
 void BM_SimOneLevel(benchmark::State& state) {
   fw::LogCapture quiet;
   double gameSeconds = 0;
+  double playSeconds = 0;
   double wallSeconds = 0;
   for (auto _ : state) {
     // A fresh folder: every run is a new player's first level.
@@ -78,11 +86,12 @@ void BM_SimOneLevel(benchmark::State& state) {
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string text = out.str();
-    const size_t at = text.rfind("\"gameSeconds\":");
-    gameSeconds += std::stod(text.substr(at + 14));
+    gameSeconds += LastNumberAfter(text, "\"gameSeconds\":");
+    playSeconds += LastNumberAfter(text, "\"wallSeconds\":");
   }
   state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
-  state.counters["xRealTime"] = gameSeconds / wallSeconds;
+  state.counters["xRealTime"] = gameSeconds / playSeconds;
+  state.counters["xRealTimeWithLoad"] = gameSeconds / wallSeconds;
 }
 BENCHMARK(BM_SimOneLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
