@@ -181,20 +181,6 @@ class OverlapCandidates final : public btBroadphaseAabbCallback {
   OverlapCallback& callback_;
 };
 
-// The world's objects whose broadphase bounds meet a box.
-class BoxCandidates final : public btBroadphaseAabbCallback {
- public:
-  explicit BoxCandidates(std::vector<btCollisionObject*>& found) : found_(found) {}
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    found_.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-
- private:
-  std::vector<btCollisionObject*>& found_;
-};
-
 // The broadphase's own bounds of an object (padded for motion), which its queries test.
 const btDbvtAabbMm& LeafBounds(const btCollisionObject& object) {
   return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
@@ -291,20 +277,6 @@ bool ClosestRayHitAmong(const std::vector<btCollisionObject*>& objects, const bt
   if (!callback.hit.slot) return false;
   hit = callback.hit;
   return true;
-}
-
-bool ClosestShortRayHit(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                        const QueryFilter& filter, std::vector<btCollisionObject*>& nearby,
-                        RayHitRecord& hit) {
-  nearby.clear();
-  btVector3 min = from;
-  btVector3 max = from;
-  min.setMin(to);
-  max.setMax(to);
-  BoxCandidates candidates(nearby);
-  world.getBroadphase()->aabbTest(min, max, candidates);
-  // Every leaf the ray passes meets its box; the ray test below keeps just those.
-  return ClosestRayHitAmong(nearby, from, to, filter, hit);
 }
 
 void AllRayHits(const btCollisionWorld& world, const btVector3& from, const btVector3& to,

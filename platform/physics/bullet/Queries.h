@@ -41,12 +41,6 @@ bool ClosestRayHit(const btCollisionWorld& world, const btVector3& from, const b
 /// `objects` hold every object that carries an accepted collider.
 bool ClosestRayHitAmong(const std::vector<btCollisionObject*>& objects, const btVector3& from,
                         const btVector3& to, const QueryFilter& filter, RayHitRecord& hit);
-/// The same for a short ray: the objects whose broadphase bounds meet the ray's box are
-/// gathered into `nearby` (scratch) and tested as ClosestRayHitAmong tests them. A box test per
-/// tree node costs less than the ray's, and a short ray's box meets few nodes.
-bool ClosestShortRayHit(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                        const QueryFilter& filter, std::vector<btCollisionObject*>& nearby,
-                        RayHitRecord& hit);
 /// Every accepted collider between `from` and `to`, once each at its nearest hit, nearest first.
 void AllRayHits(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
                 const QueryFilter& filter, std::vector<RayHitRecord>& hits);

@@ -22,8 +22,6 @@ constexpr double kLongestRay = 4e18;
 // Up to this many colliders on a query's layers are tested one by one: fewer steps than
 // walking the broadphase's trees past everything else near the query.
 constexpr size_t kFewColliders = 32;
-// Rays up to this long (a shot's path in a step) look for colliders by their box.
-constexpr float kShortRay = 4.0f;
 
 }  // namespace
 
@@ -47,14 +45,8 @@ bool WorldQueries::Raycast(const Vector3& origin, const Vector3& direction, floa
   RayHitRecord record;
   QueryFilter filter = FilterOf(mask, triggers);
   filter.ignored = ignored;
-  bool found = false;
-  if (FewOn(filter.mask)) {
-    found = ClosestRayHitAmong(few_, from, to, filter, record);
-  } else if (length <= kShortRay) {
-    found = ClosestShortRayHit(world_, from, to, filter, nearby_, record);
-  } else {
-    found = ClosestRayHit(world_, from, to, filter, record);
-  }
+  const bool found = FewOn(filter.mask) ? ClosestRayHitAmong(few_, from, to, filter, record)
+                                        : ClosestRayHit(world_, from, to, filter, record);
   if (!found) return false;
   if (hit) *hit = ToHit(record, from, to, length);
   return true;

@@ -62,7 +62,6 @@ class WorldQueries {
   std::vector<ColliderSlot*> overlaps_;
   std::vector<const ColliderSlot*> listed_;
   std::vector<btCollisionObject*> few_;
-  std::vector<btCollisionObject*> nearby_;
   uint64_t queryMark_ = 0;
 };
 

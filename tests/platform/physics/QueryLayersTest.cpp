@@ -108,30 +108,6 @@ TEST_F(QueryLayers, ARayOnAFewCollidersHitsWhatTheFullQueryHits) {
   EXPECT_GT(hits, 150) << "most rays met the ground or one of the others";
 }
 
-TEST_F(QueryLayers, AShortRayHitsWhatTheFullQueryHits) {
-  // Short rays (a shot's path in a step) find their colliders by box; the list of every hit
-  // walks the broadphase with the ray.
-  std::mt19937 random(13);
-  std::uniform_real_distribution<float> spread(-6, 6);
-  std::uniform_real_distribution<float> reach(0.05f, 3.5f);
-  int hits = 0;
-  for (int i = 0; i < 400; ++i) {
-    const Vector3 from(spread(random), spread(random) * 0.3f, spread(random));
-    const Vector3 toward(spread(random), spread(random) * 0.5f, spread(random));
-    const float length = reach(random);
-    RaycastHit nearest;
-    const bool found = Physics::Raycast(from, toward, &nearest, length, LayerMask::Everything());
-    const std::vector<RaycastHit> all =
-        Physics::RaycastAll(from, toward, length, LayerMask::Everything());
-    ASSERT_EQ(found, !all.empty()) << i;
-    if (!found) continue;
-    ++hits;
-    EXPECT_EQ(nearest.collider, all.front().collider) << i;
-    EXPECT_NEAR(nearest.distance, all.front().distance, 1e-4f) << i;
-  }
-  EXPECT_GT(hits, 60) << "many rays started in or near the crowd";
-}
-
 TEST_F(QueryLayers, ARayPastAnObjectSkipsItsOwnCollidersAndNothingElse) {
   SceneObject& hull = few[2]->object();
   std::mt19937 random(11);
