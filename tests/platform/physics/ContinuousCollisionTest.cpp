@@ -19,7 +19,7 @@ TEST(ContinuousCollision, AFastSmallBodyStopsAtAThinWallAndReportsIt) {
     const float start = -90 - stepLength * static_cast<float>(phase) / 24;
     SphereCollider& shot = AddSphere(engine.scene(), "shot", {0, 0, start}, 0.12f);
     PhysicsBody& body = AddBody(shot.object(), false);
-  auto& contacts = shot.object().AddComponent<ContactRecorder>();
+    auto& contacts = shot.object().AddComponent<ContactRecorder>();
     body.SetVelocity({0, 0, -kSpeed});
     engine.Step(20);
     EXPECT_GT(shot.node().position().z, -98.0f) << "in front of the wall";
