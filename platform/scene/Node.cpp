@@ -29,7 +29,7 @@ Vector3 Node::position() const {
 }
 
 void Node::SetPosition(const Vector3& worldPosition) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
+  SetLocalPosition(LocalOfWorldPosition(worldPosition));
 }
 
 Quaternion Node::rotation() const {
@@ -38,19 +38,25 @@ Quaternion Node::rotation() const {
 }
 
 void Node::SetRotation(const Quaternion& worldRotation) {
-  SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * worldRotation).Normalized()
-                           : worldRotation);
+  SetLocalRotation(LocalOfWorldRotation(worldRotation));
 }
 
 void Node::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
   // One change: the subtree is marked and its watchers told once, not once per part.
-  const Vector3 position = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-  const Quaternion rotation =
-      parent_ ? (parent_->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
+  const Vector3 position = LocalOfWorldPosition(worldPosition);
+  const Quaternion rotation = LocalOfWorldRotation(worldRotation);
   if (SameBits(position, localPosition_) && SameBits(rotation, localRotation_)) return;
   localPosition_ = position;
   localRotation_ = rotation;
   MarkWorldStale();
+}
+
+Vector3 Node::LocalOfWorldPosition(const Vector3& worldPosition) const {
+  return parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Node::LocalOfWorldRotation(const Quaternion& worldRotation) const {
+  return parent_ ? (parent_->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
 }
 
 Vector3 Node::lossyScale() const {

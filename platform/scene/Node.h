@@ -111,6 +111,9 @@ class Node final : public Referenceable {
   friend class SceneObject;
   friend class Scene;
   void Turn(const Quaternion& turn, Space space);
+  /// A world position or rotation in this node's parent's space.
+  Vector3 LocalOfWorldPosition(const Vector3& worldPosition) const;
+  Quaternion LocalOfWorldRotation(const Quaternion& worldRotation) const;
   void MarkWorldStale(NodeChange change = NodeChange::kPlacement);
   void TellWatchers(NodeChange change);
   void UpdateWorld() const;
