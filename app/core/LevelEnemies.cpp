@@ -27,22 +27,25 @@ void LevelEnemies::Collect(const game::EnemyManager& manager) {
   std::iota(standingObstacles_.begin(), standingObstacles_.end(), size_t{0});
 }
 
-size_t LevelEnemies::Killed() const {
+void LevelEnemies::DropTheFallen() const {
   std::erase_if(standingSoldiers_, [this](size_t i) {
     const fw::Handle<game::Enemy>& soldier = soldiers_[i];
     return !soldier || soldier->killed();
   });
   std::erase_if(standingObstacles_, [this](size_t i) { return obstacles_[i].Killed(); });
+}
+
+size_t LevelEnemies::Killed() const {
+  DropTheFallen();
   return total() - standingSoldiers_.size() - standingObstacles_.size();
 }
 
 void LevelEnemies::FindLiving(std::vector<Living>& out) const {
+  DropTheFallen();
   out.clear();
-  for (const auto& soldier : soldiers_) {
-    if (soldier && !soldier->killed()) out.push_back({soldier->node().position(), false});
-  }
-  for (const TrackedObstacle& obstacle : obstacles_) {
-    if (!obstacle.Killed()) out.push_back({obstacle.any->node().position(), true});
+  for (const size_t i : standingSoldiers_) out.push_back({soldiers_[i]->node().position(), false});
+  for (const size_t i : standingObstacles_) {
+    out.push_back({obstacles_[i].any->node().position(), true});
   }
 }
 

@@ -44,6 +44,9 @@ class LevelEnemies {
     bool Killed() const { return !any || (vehicle && vehicle->destroyed()); }
   };
 
+  /// Takes those killed since the last look off the standing lists (a kill is for good).
+  void DropTheFallen() const;
+
   std::vector<fw::Handle<game::Enemy>> soldiers_;
   std::vector<TrackedObstacle> obstacles_;
   // Indices into the two lists of those not yet counted as killed.
