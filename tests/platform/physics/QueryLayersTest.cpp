@@ -65,11 +65,11 @@ class QueryLayers : public ::testing::Test {
 
   TestEngine engine;
   std::vector<Collider*> few;
+  const LayerMask fewMask = LayerMask::Of(kFew);
+  const LayerMask both{LayerMask::Of(kFew).value | LayerMask::Of(kMany).value};
 };
 
 TEST_F(QueryLayers, AnOverlapOnAFewCollidersFindsWhatTheFullQueryFinds) {
-  const LayerMask fewMask = LayerMask::Of(kFew);
-  const LayerMask both{LayerMask::Of(kFew).value | LayerMask::Of(kMany).value};
   std::mt19937 random(3);
   std::uniform_real_distribution<float> spread(-5, 5);
   size_t seen = 0;
@@ -84,8 +84,6 @@ TEST_F(QueryLayers, AnOverlapOnAFewCollidersFindsWhatTheFullQueryFinds) {
 }
 
 TEST_F(QueryLayers, ARayOnAFewCollidersHitsWhatTheFullQueryHits) {
-  const LayerMask fewMask = LayerMask::Of(kFew);
-  const LayerMask both{LayerMask::Of(kFew).value | LayerMask::Of(kMany).value};
   std::mt19937 random(5);
   std::uniform_real_distribution<float> spread(-6, 6);
   int hits = 0;
